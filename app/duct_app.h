@@ -1,0 +1,102 @@
+// The calculator's one window: the form, its start-up, the recalculation on every edit, the
+// entry filter and the unit switch.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "sizing/calculator.h"
+#include "sizing/vocabulary.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class EntryValidator;
+
+// A text variable: the text of one editable entry. Writing it is a program write, which the
+// entry filter never refuses and which notifies the entry's change handlers like an edit.
+class TextVar {
+public:
+    QString get() const;
+    void set(const QString& text);
+    void bind(QLineEdit* entry, EntryValidator* filter);
+    QLineEdit* entry() const { return entry_; }
+
+private:
+    QLineEdit* entry_ = nullptr;
+    EntryValidator* filter_ = nullptr;
+};
+
+class DuctApp : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit DuctApp(QWidget* parent = nullptr);
+    ~DuctApp() override;
+
+    void build_title();
+    void build_upper();
+    void build_main();
+    void build_bottom();
+    void build_text();
+
+    void listen();
+
+    // Unit selector handler: converts the form, stores the system, recalculates.
+    void unit_change(const QString& unit);
+    void change_interface(const QString& unit);
+
+    // The one entry to a recalculation; `check` is its gate.
+    void calculate();
+    bool check();
+
+    void calculate_metric();
+    void calculate_ip();
+    void equivalent_diameter_metric();
+    void equivalent_diameter_ip();
+
+    // Appearance selector handler: "Light" or "Dark" for the whole application.
+    void toggle_mode(const QString& mode);
+
+    // The full path of a file in the asset directory.
+    static QString asset_path(const QString& rel_path);
+
+    // The entry filter's decision for one proposed edit.
+    bool only_numbers(const QString& new_value, const QString& chr, const QString& action_type,
+                      const QString& vtype) const;
+
+private:
+    sizing::FormTexts form_texts() const;
+    void write_output(const QString& text);
+    void write_height(const QString& text);
+
+    EntryValidator* vcmd = nullptr;
+    TextVar var1, var2, var3, var4, var5;
+    std::array<std::string_view, 4> properties{};
+    std::array<sizing::Material, 4> pipe_material{};
+    QString universal_unit;
+
+    QFrame* header = nullptr;
+    QLabel* temp_lbl = nullptr;
+    QLineEdit* temp = nullptr;
+    QComboBox* combo = nullptr;
+    QLabel* roughness_lbl = nullptr;
+    QLineEdit* entry_roughness = nullptr;
+    QComboBox* combo1 = nullptr;
+    QLineEdit* first_entry = nullptr;
+    QComboBox* combo2 = nullptr;
+    QLineEdit* second_entry = nullptr;
+    QLineEdit* entry_w = nullptr;
+    QLabel* lbl1 = nullptr;
+    QLineEdit* entry_h = nullptr;
+    QLabel* lbl2 = nullptr;
+    QPlainTextEdit* text_output = nullptr;
+
+    // The working diameter in metres; no value until a calculation assigns one.
+    std::optional<double> D;
+};

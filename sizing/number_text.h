@@ -1,0 +1,28 @@
+// Writing numbers for the user. All of these round on the exact binary value of the double,
+// exact ties going to the even digit, and never depend on the locale.
+#pragma once
+
+#include <string>
+
+namespace sizing {
+
+// The shortest decimal text that reads back as the same double: fixed notation for
+// magnitudes in [1e-4, 1e16) with at least one digit on each side of the point ("250.0",
+// "0.15"), exponent notation with a signed, at least two-digit exponent otherwise ("5e-05",
+// "1.2345e+16"); "0.0", "-0.0", "inf", "-inf", "nan".
+std::string shortest_text(double x);
+
+// Plain number text: x rounded to `decimals` digits after the point (ties to even on the
+// exact value), then the shortest text of the rounded double. 1.2041 at 2 gives "1.2".
+std::string plain_number_text(double x, int decimals);
+
+// Grouped number text: exactly two decimals, the integer digits grouped in threes with ",",
+// never an exponent ("100,000,000,000,000,000,000.00"); "-0.00" for a negative value that
+// rounds to zero; "inf", "-inf", "nan".
+std::string grouped_number_text(double x);
+
+// Fixed-point text with exactly `decimals` digits after the point, no grouping, no exponent;
+// a negative value keeps its sign when it rounds to zero ("-0.00").
+std::string fixed_point_text(double x, int decimals);
+
+}  // namespace sizing

@@ -1,0 +1,19 @@
+// The rectangular duct whose equivalent diameter matches the round one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sizing {
+
+// Equivalent diameter of a w x h rectangular duct (Huebscher 1948), in the unit of w and h:
+// 1.3 (w h)^0.625 / (w + h)^0.25.
+double _de(double w, double h);
+
+// The height text (a whole number of 25 mm, or of inches) for a width text and the working
+// diameter D in metres; "" means the height entry is cleared.
+std::string equivalent_diameter_metric(std::string_view width_text, std::optional<double> D);
+std::string equivalent_diameter_ip(std::string_view width_text, std::optional<double> D);
+
+}  // namespace sizing

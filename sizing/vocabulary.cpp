@@ -1,0 +1,60 @@
+#include "sizing/vocabulary.h"
+
+#include <cstddef>
+
+namespace sizing {
+
+std::string_view unit_name(UnitSystem unit) { return unit == UnitSystem::Metric ? kMetric : kIP; }
+
+std::optional<UnitSystem> unit_from_name(std::string_view name) {
+    if (name == kMetric) {
+        return UnitSystem::Metric;
+    }
+    if (name == kIP) {
+        return UnitSystem::IP;
+    }
+    return std::nullopt;
+}
+
+const std::array<std::string_view, 4>& property_labels(UnitSystem unit) {
+    return unit == UnitSystem::Metric ? kMetricLabels : kIPLabels;
+}
+
+std::string_view property_label(UnitSystem unit, PropertyKind kind) {
+    return property_labels(unit)[static_cast<std::size_t>(kind)];
+}
+
+std::optional<PropertyKind> kind_of_label(UnitSystem unit, std::string_view label) {
+    for (PropertyKind kind : kPropertyKinds) {
+        if (property_label(unit, kind) == label) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PropertyKind> kind_by_keyword(std::string_view label) {
+    static constexpr std::array<std::string_view, 4> keywords = {"Equivalent", "Flow", "Velocity",
+                                                                 "Head"};
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+        if (label.find(keywords[i]) != std::string_view::npos) {
+            return kPropertyKinds[i];
+        }
+    }
+    return std::nullopt;
+}
+
+const std::array<Material, 4>& materials(UnitSystem unit) {
+    return unit == UnitSystem::Metric ? kMetricMaterials : kIPMaterials;
+}
+
+std::optional<double> material_roughness(UnitSystem unit, std::string_view name) {
+    for (const Material& m : materials(unit)) {
+        if (m.name == name) {
+            return m.roughness;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace sizing
