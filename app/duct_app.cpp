@@ -1,0 +1,1 @@
+#include "app/duct_app.h"

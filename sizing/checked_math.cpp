@@ -1,0 +1,1 @@
+#include "sizing/checked_math.h"

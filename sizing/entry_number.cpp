@@ -1,0 +1,1 @@
+#include "sizing/entry_number.h"

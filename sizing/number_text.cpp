@@ -1,0 +1,1 @@
+#include "sizing/number_text.h"

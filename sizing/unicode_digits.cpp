@@ -1,0 +1,1 @@
+#include "sizing/unicode_digits.h"
