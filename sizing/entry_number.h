@@ -7,11 +7,14 @@
 namespace sizing {
 
 // The number that an entry's UTF-8 text converts to. Accepted, after white space before and
-// after is dropped (a trailing line feed included): an optional sign, then digits with an
+// after is dropped (the ASCII blanks and line breaks: space, tab, line feed, vertical tab,
+// form feed, carriage return): an optional sign ("+" or "-"), then digits with an
 // optional point and fraction ("5." is 5), or a point and digits. Digits may be any Unicode
 // decimal digits and count as their 0-9 counterparts. A digit string too large for a double
 // gives an infinity, one too small the correctly rounded double (zero or subnormal).
-// Anything else (empty text, a lone point or sign, exponents, group separators) gives nothing.
+// The value is the decimal correctly rounded to the nearest double (ties to even), however
+// many digits the text has. Anything else (empty text, a lone point or sign, a sign and a
+// lone point, exponents, group separators, malformed UTF-8) gives nothing.
 std::optional<double> entry_number(std::string_view text);
 
 }  // namespace sizing

@@ -6,7 +6,9 @@ namespace sizing {
 // Darcy friction factor for Reynolds number `Re` and relative roughness `rel_roughness`
 // (e / D). Laminar flow (Re < 2040): 64 / Re. Otherwise the Colebrook-White equation,
 // solved to full double precision by Clamond's method (D. Clamond, Ind. Eng. Chem. Res. 48
-// (2009) 3665-3671). Throws SizingError for Re = 0 and for non-finite or negative arguments.
+// (2009) 3665-3671). Allocates nothing. Throws SizingError ("division by zero") for Re = 0,
+// for a non-finite or negative Re or relative roughness, and for a turbulent Re with a
+// relative roughness of 3.7 or more, where the Colebrook equation has no solution.
 double friction_factor(double Re, double rel_roughness);
 
 }  // namespace sizing
