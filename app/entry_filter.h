@@ -13,7 +13,9 @@ class QLineEdit;
 
 // The accepted form of a proposed text: a point alone, or an optional plus sign and a number
 // body (digits with an optional point and further digits, or a point and digits), then at
-// most one line feed as the very last character. A digit is any Unicode decimal digit.
+// most one line feed as the very last character. A digit is any Unicode decimal digit, as
+// sizing::decimal_digit_value classifies it, so every admitted text reads as the number its
+// 0-9 counterpart gives. Malformed UTF-8 (or a lone UTF-16 surrogate) never matches.
 class NumberForm {
 public:
     bool matches(std::string_view utf8) const;
@@ -31,17 +33,26 @@ using FilterCommand = std::function<bool(const QString& new_value, const QString
 
 // One validator shared by the filtered entries. For each edit it works out the text before
 // the edit, the kind of action and the trigger, and hands them to the command.
+//
+// Qt runs the validator with the proposed text already in the entry, undoes an edit only when
+// the text before it had been accepted, and also validates setText. So the validator keeps,
+// for each attached entry, the text it last accepted: the entry whose text differs from its
+// record is the one being edited, and the difference gives the deleted or inserted run. The
+// program's writes are always accepted, which keeps Qt's "text before was valid" state true,
+// so a refused insertion is undone even right after the program wrote a text the command
+// would refuse. An edit that Qt applies without offering an undo (its own undo and redo) and
+// that the command refuses is reverted to the recorded text.
 class EntryValidator : public QValidator {
     Q_OBJECT
 public:
     explicit EntryValidator(FilterCommand command, QObject* parent = nullptr);
 
     // Validation mode "key" with this validator: every edit of `entry` is judged from now on.
-    // Attaching an entry again is harmless.
+    // Attaching an entry again is harmless: it keeps the one record of the entry.
     void attach(QLineEdit* entry);
 
-    // A write by the program: never refused, reported to the command with a trigger other
-    // than "key".
+    // A write by the program: never refused, reported to the command with the trigger
+    // "forced". Nested writes (from handlers of the entry's textChanged) are fine.
     void program_write(QLineEdit* entry, const QString& text);
 
     State validate(QString& input, int& pos) const override;
@@ -50,7 +61,13 @@ private:
     struct Watched {
         QLineEdit* entry;
         QString accepted;  // the entry's text before the edit now being judged
+        QString refused;   // the last text the command refused for this entry
+        bool has_refused = false;
     };
+    Watched* find(const QLineEdit* entry) const;
+    void text_changed(QLineEdit* entry, const QString& text);
+    void forget(QObject* entry);
+
     FilterCommand command_;
     mutable std::vector<Watched> watched_;
     QLineEdit* writing_ = nullptr;  // the entry the program is writing, if any
