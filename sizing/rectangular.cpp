@@ -1,1 +1,136 @@
 #include "sizing/rectangular.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sizing/entry_number.h"
+#include "sizing/number_text.h"
+#include "sizing/vocabulary.h"
+
+namespace sizing {
+
+namespace {
+
+// The constants that tell the two finders apart, in the finder's length unit (mm or in).
+struct HeightSearch {
+    double (*target)(double D);  // the working diameter (m) in the finder's unit
+    double h_lo_start;
+    double h_hi_least;    // h_hi starts at the larger of this and 6 w
+    double expand_limit;  // h_hi is doubled only while below this
+    double shrink_limit;  // h_lo is halved only while above this
+    double tolerance;     // on the equivalent diameter
+    double step;          // the height is a whole number of these
+    bool top_up;          // add whole steps while the rectangle falls short of the target
+    double top_up_tolerance;
+    double top_up_limit;
+    double least_height;
+};
+
+constexpr HeightSearch kMetricSearch = {[](double D) { return D * factor::metric_to_si; },
+                                        25.0,
+                                        200.0,
+                                        10000,
+                                        5,
+                                        0.01,
+                                        25.0,
+                                        false,
+                                        0,
+                                        0,
+                                        25.0};
+constexpr HeightSearch kIPSearch = {
+    [](double D) { return D * factor::metric_to_si / factor::inch_in_mm; },
+    1.0,
+    8.0,
+    400.0,
+    0.5,
+    0.0004,
+    1.0,
+    true,
+    0.0004,
+    400.0,
+    1.0};
+constexpr int kBisectionSteps = 40;
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view space = " \t\n\r\f\v";
+    const auto first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// The height, in the unit of w, at which a w-wide rectangle matches D_target; infinite when
+// the bracket has no finite top.
+double search_height(const HeightSearch& s, double w, double D_target) {
+    double h_lo = s.h_lo_start;
+    double h_hi = std::max(s.h_hi_least, 6.0 * w);
+    while (_de(w, h_hi) < D_target && h_hi < s.expand_limit) {
+        h_hi *= 2;
+    }
+    while (_de(w, h_lo) > D_target && h_lo > s.shrink_limit) {
+        h_lo /= 2;
+    }
+    double h = 0.5 * (h_lo + h_hi);
+    for (int i = 0; i < kBisectionSteps; ++i) {
+        const double mid = 0.5 * (h_lo + h_hi);
+        const double d_mid = _de(w, mid);
+        if (std::abs(d_mid - D_target) < s.tolerance) {
+            h = mid;
+            break;
+        }
+        if (d_mid < D_target) {
+            h_lo = mid;
+        } else {
+            h_hi = mid;
+        }
+        h = 0.5 * (h_lo + h_hi);
+    }
+
+    // Nearest whole step; an exact tie goes down.
+    const double floor25 = s.step * std::floor(h / s.step);
+    const double ceil25 = s.step * std::ceil(h / s.step);
+    h = (h - floor25) > (ceil25 - h) ? ceil25 : floor25;
+
+    if (s.top_up) {
+        while (_de(w, h) < D_target - s.top_up_tolerance && h < s.top_up_limit) {
+            h += s.step;
+        }
+    }
+    return std::max(s.least_height, h);
+}
+
+std::string height_text(const HeightSearch& s, std::string_view width_text,
+                        std::optional<double> D) {
+    const std::string_view text = trimmed(width_text);
+    if (text.empty() || !D) {
+        return "";
+    }
+    const double D_target = s.target(*D);
+    const auto w = entry_number(text);
+    if (!w || D_target <= 0 || *w <= 0) {
+        return "";
+    }
+    const double h = search_height(s, *w, D_target);
+    // Widths whose 6 w is no longer finite leave no whole-number height to show.
+    if (!std::isfinite(h)) {
+        return "";
+    }
+    return fixed_point_text(h, 0);
+}
+
+}  // namespace
+
+double _de(double w, double h) {
+    return (1.3 * std::pow(w * h, 0.625)) / std::pow(w + h, 0.25);
+}
+
+std::string equivalent_diameter_metric(std::string_view width_text, std::optional<double> D) {
+    return height_text(kMetricSearch, width_text, D);
+}
+
+std::string equivalent_diameter_ip(std::string_view width_text, std::optional<double> D) {
+    return height_text(kIPSearch, width_text, D);
+}
+
+}  // namespace sizing

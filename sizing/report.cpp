@@ -1,1 +1,111 @@
-#include "sizing/calculator.h"
+#include "sizing/report.h"
+
+#include <array>
+#include <string_view>
+
+#include "sizing/number_text.h"
+
+namespace sizing {
+
+namespace {
+
+// The quantities of the report in line order, with the names its failure line uses.
+struct Needed {
+    const std::optional<double>* value;
+    std::string_view name;
+};
+
+// The value texts of the seven lines, in the units of one system.
+struct ValueTexts {
+    std::string D, Q, v, pressure_drop, rho, Re, f;
+};
+
+ValueTexts metric_values(double D, double Q, double v, double pressure_drop, double rho, double Re,
+                         double f) {
+    return {plain_number_text(D * factor::metric_to_si, 0),
+            plain_number_text(Q * factor::metric_to_si, 2),
+            plain_number_text(v, 2),
+            plain_number_text(pressure_drop, 2),
+            plain_number_text(rho, 2),
+            grouped_number_text(Re),
+            plain_number_text(f, 5)};
+}
+
+ValueTexts ip_values(double D, double Q, double v, double pressure_drop, double rho, double Re,
+                     double f) {
+    return {plain_number_text(D * factor::metric_to_si / factor::inch_in_mm, 2),
+            plain_number_text(Q * factor::metric_to_si * factor::lps_in_cfm, 2),
+            plain_number_text(v * factor::mps_in_fpm, 2),
+            plain_number_text(pressure_drop * factor::pa_per_m_in_inwc_per_100ft, 3),
+            plain_number_text(rho * factor::kgm3_in_lbft3, 2),
+            grouped_number_text(Re),
+            plain_number_text(f, 5)};
+}
+
+// Units after the value, each with the blank that separates it from the value.
+struct Units {
+    std::string_view D, Q, v, pressure_drop, rho;
+};
+constexpr Units kMetricUnits = {" mm", " l/s", " m/s", " Pa/m ", " kg/m\u00b3"};
+constexpr Units kIPUnits = {" in", " cfm", " fpm", " in.Wc/100ft ", " lb/ft\u00b3"};
+
+// Line labels, padded to 20 characters so that the colons line up in a monospaced box.
+constexpr std::string_view kDiameterLine = "Equivalent Diameter : ";
+constexpr std::string_view kFlowLine = "Flow Rate           : ";
+constexpr std::string_view kVelocityLine = "Fluid Velocity      : ";
+constexpr std::string_view kHeadLine = "Head Loss           : ";
+constexpr std::string_view kDensityLine = "Density             : ";
+constexpr std::string_view kReynoldsLine = "Reynolds Number     : ";
+constexpr std::string_view kFrictionLine = "Friction factor     : ";
+
+}  // namespace
+
+std::string report_text(UnitSystem unit, const std::optional<double>& D, const Quantities& q) {
+    const std::array<Needed, 7> needed = {{
+        {&D, "the equivalent diameter"},
+        {&q.Q, "the flow rate"},
+        {&q.v, "the air velocity"},
+        {&q.pressure_drop, "the head loss"},
+        {&q.rho, "the air density"},
+        {&q.Re, "the Reynolds number"},
+        {&q.f, "the friction factor"},
+    }};
+    for (const Needed& n : needed) {
+        if (!n.value->has_value()) {
+            std::string line = "Report: ";
+            line += n.name;
+            line += " is missing";
+            return line;
+        }
+    }
+
+    const bool metric = unit == UnitSystem::Metric;
+    const ValueTexts t =
+        (metric ? metric_values : ip_values)(*D, *q.Q, *q.v, *q.pressure_drop, *q.rho, *q.Re, *q.f);
+    const Units& u = metric ? kMetricUnits : kIPUnits;
+
+    std::string text;
+    text.reserve(256);
+    const auto line = [&](std::string_view label, const std::string& value,
+                          std::string_view after) {
+        text += label;
+        text += value;
+        text += after;
+    };
+    line(kDiameterLine, t.D, u.D);
+    text += '\n';
+    line(kFlowLine, t.Q, u.Q);
+    text += '\n';
+    line(kVelocityLine, t.v, u.v);
+    text += '\n';
+    line(kHeadLine, t.pressure_drop, u.pressure_drop);
+    text += "\n\n";
+    line(kDensityLine, t.rho, u.rho);
+    text += '\n';
+    line(kReynoldsLine, t.Re, "");
+    text += '\n';
+    line(kFrictionLine, t.f, " ");
+    return text;
+}
+
+}  // namespace sizing

@@ -1,0 +1,26 @@
+// One round-duct calculation in either unit system, with everything it computed kept for
+// inspection. calculate_metric and calculate_ip return the box text of this procedure.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "sizing/calculator.h"
+#include "sizing/quantities.h"
+#include "sizing/vocabulary.h"
+
+namespace sizing {
+
+inline constexpr std::string_view kSamePropertiesRefusal =
+    "Please select two different properties\n";
+
+struct Calculation {
+    Quantities q;     // the quantities as the calculation left them
+    std::string box;  // the results-box text
+};
+
+// Runs the frame: air properties, the equality refusal, the dispatch of the six pairs, the
+// input stage, the solve stage and the report, each stage guarded on its own.
+Calculation run_calculation(UnitSystem unit, const FormTexts& form, std::optional<double>& D);
+
+}  // namespace sizing

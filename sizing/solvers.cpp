@@ -1,0 +1,233 @@
+#include "sizing/solvers.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "sizing/checked_math.h"
+#include "sizing/friction.h"
+#include "sizing/vocabulary.h"
+
+namespace sizing {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// Names of the quantities in failure descriptions.
+constexpr std::string_view kDiameter = "the equivalent diameter";
+constexpr std::string_view kFlow = "the flow rate";
+constexpr std::string_view kVelocity = "the air velocity";
+constexpr std::string_view kHead = "the head loss";
+constexpr std::string_view kDensity = "the air density";
+constexpr std::string_view kViscosity = "the air viscosity";
+constexpr std::string_view kRoughness = "the wall roughness";
+
+// Names of the steps in failure lines.
+constexpr std::string_view kDiameterStep = "Diameter";
+constexpr std::string_view kAreaStep = "Cross-section area";
+constexpr std::string_view kFlowStep = "Flow rate";
+constexpr std::string_view kVelocityStep = "Velocity";
+constexpr std::string_view kReynoldsStep = "Reynolds number";
+constexpr std::string_view kFrictionStep = "Friction factor";
+constexpr std::string_view kHeadStep = "Head loss";
+
+double area_of(double D) {
+    return (pi * checked_pow(D, 2)) / 4;
+}
+
+double reynolds(const Quantities& q, double v, double D) {
+    return checked_div((need(q.rho, kDensity) * v) * D, need(q.mu, kViscosity));
+}
+
+double relative_roughness(const Quantities& q, double D) {
+    return checked_div(need(q.e, kRoughness), D);
+}
+
+double pressure_of(const Quantities& q) {
+    return (need(q.head_drop, kHead) * need(q.rho, kDensity)) * g;
+}
+
+// Steps 3 to 6 shared by the closed forms: Re, f, the head gradient and the pressure
+// gradient for the diameter D and the velocity in q.
+void finish_closed_form(Quantities& q, double D, std::string_view& step) {
+    step = kReynoldsStep;
+    const double v = need(q.v, kVelocity);
+    const double Re = reynolds(q, v, D);
+    q.Re = Re;
+    step = kFrictionStep;
+    const double f = friction_factor(Re, relative_roughness(q, D));
+    q.f = f;
+    step = kHeadStep;
+    const double head_drop = (f * checked_div(1, D)) * ((checked_pow(v, 2) / 2) / g);
+    q.head_drop = head_drop;
+    q.pressure_drop = (head_drop * need(q.rho, kDensity)) * g;
+}
+
+// The friction factor if the routine gives a positive finite one, else nothing. Arguments
+// that the routine refuses (a Reynolds number of zero, negative or non-finite arguments) are
+// not passed to it, so that a long search does not raise a failure per iteration.
+std::optional<double> usable_friction_factor(double Re, double e_rel) {
+    if (!(std::isfinite(Re) && Re > 0 && std::isfinite(e_rel) && e_rel >= 0)) {
+        return std::nullopt;
+    }
+    try {
+        const double f = friction_factor(Re, e_rel);
+        if (std::isfinite(f) && f > 0) {
+            return f;
+        }
+    } catch (const SizingError&) {
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void solve_diameter_flow(Quantities& q, std::optional<double>& D, std::string_view& step) {
+    step = kAreaStep;
+    const double d = need(D, kDiameter);
+    const double A = area_of(d);
+    q.A = A;
+    step = kVelocityStep;
+    q.v = checked_div(need(q.Q, kFlow), A);
+    finish_closed_form(q, d, step);
+}
+
+void solve_diameter_velocity(Quantities& q, std::optional<double>& D, std::string_view& step) {
+    step = kAreaStep;
+    const double d = need(D, kDiameter);
+    const double A = area_of(d);
+    q.A = A;
+    step = kFlowStep;
+    q.Q = A * need(q.v, kVelocity);
+    finish_closed_form(q, d, step);
+}
+
+void solve_flow_velocity(Quantities& q, std::optional<double>& D, std::string_view& step) {
+    step = kAreaStep;
+    const double A = checked_div(need(q.Q, kFlow), need(q.v, kVelocity));
+    q.A = A;
+    step = kDiameterStep;
+    const double d = checked_sqrt((4 / pi) * A);
+    D = d;
+    finish_closed_form(q, d, step);
+}
+
+// Fixed-point iteration on v = sqrt(2 g D h / f(Re(v))) for the given diameter and head
+// gradient, from 2 m/s.
+void solve_diameter_head(Quantities& q, std::optional<double>& D, std::string_view& step) {
+    step = kAreaStep;
+    const double d = need(D, kDiameter);
+    const double A = area_of(d);
+    q.A = A;
+    double v = kVelocityStart;
+    q.v = v;
+    for (int i = 0; i < kVelocityIterations; ++i) {
+        step = kReynoldsStep;
+        const double Re = reynolds(q, v, d);
+        q.Re = Re;
+        step = kFrictionStep;
+        const double f = friction_factor(Re, relative_roughness(q, d));
+        q.f = f;
+        step = kVelocityStep;
+        const double v_new =
+            checked_pow(checked_div(((2 * d) * need(q.head_drop, kHead)) * g, f), 0.5);
+        const bool converged = std::abs(v_new - v) < kVelocityTolerance;
+        v = v_new;
+        q.v = v;
+        if (converged) {
+            break;
+        }
+    }
+    step = kFlowStep;
+    q.Q = A * v;
+    step = kHeadStep;
+    q.pressure_drop = pressure_of(q);
+}
+
+// Fixed-point iteration on D = f(Re(D)) v^2 / (2 g h) for the given velocity and head
+// gradient, from 0.1 m; every iterate goes to the working diameter.
+void solve_velocity_head(Quantities& q, std::optional<double>& D, std::string_view& step) {
+    double d = kDiameterStart;
+    D = d;
+    for (int i = 0; i < kDiameterIterations; ++i) {
+        step = kReynoldsStep;
+        const double v = need(q.v, kVelocity);
+        const double Re = reynolds(q, v, d);
+        q.Re = Re;
+        step = kFrictionStep;
+        const double f = friction_factor(Re, relative_roughness(q, d));
+        q.f = f;
+        step = kDiameterStep;
+        const double D_new = (checked_div(f, need(q.head_drop, kHead)) * checked_pow(v, 2)) / two_g;
+        const bool converged = std::abs(D_new - d) < kDiameterTolerance;
+        d = D_new;
+        D = d;
+        if (converged) {
+            break;
+        }
+    }
+    step = kAreaStep;
+    const double A = area_of(d);
+    q.A = A;
+    step = kFlowStep;
+    q.Q = A * need(q.v, kVelocity);
+    step = kHeadStep;
+    q.pressure_drop = pressure_of(q);
+}
+
+double fallback_friction_factor(double Re, double e, double D) {
+    if (Re < 2000) {
+        return checked_div(64, Re);
+    }
+    const double log_term =
+        checked_log10((e / (3.7 * D)) + checked_div(5.74, checked_pow(Re, 0.9)));
+    return checked_div(0.25, checked_pow(log_term, 2));
+}
+
+// Bisection on the diameter between 10 mm and 2 m for the given flow rate and head
+// gradient. A friction factor that fails or is not a positive finite number is replaced by
+// the fallback correlation. The working diameter is written only when the search ends.
+void solve_flow_head(Quantities& q, std::optional<double>& D, std::string_view& step) {
+    step = kHeadStep;
+    q.pressure_drop = pressure_of(q);
+    const double head_drop = *q.head_drop;
+    double D_low = kBisectionLow;
+    double D_high = kBisectionHigh;
+    double D_mid = D_low;
+    for (int i = 0; i < kBisectionIterations; ++i) {
+        // Nothing of an earlier midpoint may outlive a failing step of this one.
+        q.A.reset();
+        q.v.reset();
+        q.Re.reset();
+        q.f.reset();
+        step = kAreaStep;
+        D_mid = (D_low + D_high) / 2;
+        const double A = area_of(D_mid);
+        q.A = A;
+        step = kVelocityStep;
+        const double v = checked_div(need(q.Q, kFlow), A);
+        q.v = v;
+        step = kReynoldsStep;
+        const double Re = reynolds(q, v, D_mid);
+        q.Re = Re;
+        step = kFrictionStep;
+        const double e_rel = relative_roughness(q, D_mid);
+        const auto routine_f = usable_friction_factor(Re, e_rel);
+        const double f = routine_f ? *routine_f : fallback_friction_factor(Re, *q.e, D_mid);
+        q.f = f;
+        step = kHeadStep;
+        const double hf_calc = (f * checked_div(1, D_mid)) * (checked_pow(v, 2) / two_g);
+        const double error = head_drop - hf_calc;
+        if (std::abs(error) < kBisectionTolerance) {
+            break;
+        }
+        if (hf_calc > head_drop) {
+            D_low = D_mid;
+        } else {
+            D_high = D_mid;
+        }
+    }
+    D = D_mid;
+}
+
+}  // namespace sizing
