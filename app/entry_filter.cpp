@@ -106,8 +106,8 @@ bool NumberForm::matches(const QString& text) const {
     return matches(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-bool DuctApp::only_numbers(const QString& new_value, const QString& chr, const QString& action_type,
-                           const QString& vtype) const {
+bool judge_number_edit(const QString& new_value, const QString& chr, const QString& action_type,
+                       const QString& vtype) {
     Q_UNUSED(chr);
     if (vtype != kKey) {
         return true;
@@ -119,6 +119,11 @@ bool DuctApp::only_numbers(const QString& new_value, const QString& chr, const Q
         return true;
     }
     return NUM_POS.matches(new_value);
+}
+
+bool DuctApp::only_numbers(const QString& new_value, const QString& chr, const QString& action_type,
+                           const QString& vtype) const {
+    return judge_number_edit(new_value, chr, action_type, vtype);
 }
 
 EntryValidator::EntryValidator(FilterCommand command, QObject* parent)

@@ -31,6 +31,13 @@ extern const NumberForm NUM_POS;
 using FilterCommand = std::function<bool(const QString& new_value, const QString& chr,
                                          const QString& action_type, const QString& vtype)>;
 
+// The filter's decision, the first rule that applies: a trigger other than "key" is allowed;
+// a deletion ("0") is allowed; the empty text is allowed; otherwise the proposed text must
+// have the form of NUM_POS. `chr` is received and not consulted. DuctApp::only_numbers is
+// this decision.
+bool judge_number_edit(const QString& new_value, const QString& chr, const QString& action_type,
+                       const QString& vtype);
+
 // One validator shared by the filtered entries. For each edit it works out the text before
 // the edit, the kind of action and the trigger, and hands them to the command.
 //
