@@ -1,1 +1,112 @@
+#include "sizing/report.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+using sizing::Quantities;
+using sizing::report_text;
+using sizing::UnitSystem;
+
+// The quantities of a typical 250 mm duct at 100 l/s.
+struct ReportFixture : testing::Test {
+    std::optional<double> D = 0.25;
+    Quantities q = [] {
+        Quantities r;
+        r.Q = 0.1;
+        r.v = 2.037;
+        r.pressure_drop = 0.1911;
+        r.rho = 1.2041;
+        r.Re = 34069.0608;
+        r.f = 0.01912;
+        return r;
+    }();
+};
+
+TEST_F(ReportFixture, WritesTheEightMetricLines) {
+    EXPECT_EQ(report_text(UnitSystem::Metric, D, q),
+              "Equivalent Diameter : 250.0 mm\n"
+              "Flow Rate           : 100.0 l/s\n"
+              "Fluid Velocity      : 2.04 m/s\n"
+              "Head Loss           : 0.19 Pa/m \n"
+              "\n"
+              "Density             : 1.2 kg/m\xC2\xB3\n"
+              "Reynolds Number     : 34,069.06\n"
+              "Friction factor     : 0.01912 ");
+}
+
+TEST_F(ReportFixture, WritesTheEightIPLines) {
+    EXPECT_EQ(report_text(UnitSystem::IP, D, q),
+              "Equivalent Diameter : 9.84 in\n"
+              "Flow Rate           : 211.89 cfm\n"
+              "Fluid Velocity      : 400.98 fpm\n"
+              "Head Loss           : 0.023 in.Wc/100ft \n"
+              "\n"
+              "Density             : 0.08 lb/ft\xC2\xB3\n"
+              "Reynolds Number     : 34,069.06\n"
+              "Friction factor     : 0.01912 ");
+}
+
+TEST_F(ReportFixture, ConvertsEachValueInTheOrderWritten) {
+    // 0.0625 m is 62.5 mm, a tie that goes to 62; in inches it is 2.46.
+    D = 0.0625;
+    EXPECT_EQ(report_text(UnitSystem::Metric, D, q).substr(0, 26), "Equivalent Diameter : 62.0");
+    EXPECT_EQ(report_text(UnitSystem::IP, D, q).substr(0, 26), "Equivalent Diameter : 2.46");
+}
+
+TEST_F(ReportFixture, WritesNonFiniteAndTinyValuesInsteadOfFailing) {
+    q.Re = std::numeric_limits<double>::infinity();
+    q.f = 0.00005;
+    q.v = std::numeric_limits<double>::quiet_NaN();
+    const std::string text = report_text(UnitSystem::Metric, D, q);
+    EXPECT_NE(text.find("Fluid Velocity      : nan m/s\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Reynolds Number     : inf\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Friction factor     : 5e-05 "), std::string::npos) << text;
+}
+
+TEST_F(ReportFixture, NamesTheFirstMissingQuantityInLineOrder) {
+    struct Case {
+        std::optional<double> Quantities::*missing;  // nullptr: the working diameter
+        const char* line;
+    };
+    const Case cases[] = {
+        {nullptr, "Report: the equivalent diameter is missing"},
+        {&Quantities::Q, "Report: the flow rate is missing"},
+        {&Quantities::v, "Report: the air velocity is missing"},
+        {&Quantities::pressure_drop, "Report: the head loss is missing"},
+        {&Quantities::rho, "Report: the air density is missing"},
+        {&Quantities::Re, "Report: the Reynolds number is missing"},
+        {&Quantities::f, "Report: the friction factor is missing"},
+    };
+    for (UnitSystem unit : {UnitSystem::Metric, UnitSystem::IP}) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            // Drop this quantity and every one after it: the first is the one named.
+            std::optional<double> d = D;
+            Quantities r = q;
+            for (std::size_t j = i; j < std::size(cases); ++j) {
+                if (cases[j].missing == nullptr) {
+                    d.reset();
+                } else {
+                    (r.*cases[j].missing).reset();
+                }
+            }
+            EXPECT_EQ(report_text(unit, d, r), cases[i].line);
+        }
+    }
+}
+
+TEST_F(ReportFixture, IgnoresQuantitiesItDoesNotShow) {
+    q.T.reset();
+    q.e.reset();
+    q.mu.reset();
+    q.head_drop.reset();
+    q.A.reset();
+    EXPECT_EQ(report_text(UnitSystem::Metric, D, q).substr(0, 30),
+              "Equivalent Diameter : 250.0 mm");
+}
+
+}  // namespace
