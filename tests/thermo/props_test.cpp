@@ -1,1 +1,204 @@
+#include "thermo/props.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "thermo/air_eos.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using thermo::PropsError;
+using thermo::PropsSI;
+
+constexpr double kAtm = 101325;
+
+double parse(const std::string& text) {
+    double v = std::numeric_limits<double>::quiet_NaN();
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    EXPECT_EQ(r.ec, std::errc()) << text;
+    EXPECT_EQ(r.ptr, text.data() + text.size()) << text;
+    return v;
+}
+
+// One row of the reference table: temperature, then density and viscosity as printed by the
+// reference library, or its refusal (a text starting with "ERROR:").
+struct ReferenceRow {
+    double T;
+    std::string rho, mu;
+};
+
+std::vector<ReferenceRow> read_reference(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<ReferenceRow> rows;
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        const auto tab1 = line.find('\t');
+        const auto tab2 = line.find('\t', tab1 + 1);
+        rows.push_back({parse(line.substr(0, tab1)), line.substr(tab1 + 1, tab2 - tab1 - 1),
+                        line.substr(tab2 + 1)});
+    }
+    return rows;
+}
+
+void expect_reference(std::string_view output, double T, const std::string& expected) {
+    const std::string call = std::string(output) + " at T = " + std::to_string(T);
+    if (expected.starts_with("ERROR:")) {
+        EXPECT_THROW(PropsSI(output, "T", T, "P", kAtm, "Air"), PropsError) << call;
+        return;
+    }
+    const double want = parse(expected);
+    double got = 0;
+    ASSERT_NO_THROW(got = PropsSI(output, "T", T, "P", kAtm, "Air")) << call;
+    EXPECT_LE(std::abs(got - want), 1e-9 * std::abs(want)) << call << ": got " << got;
+}
+
+// Density and viscosity at 1 atm from 60 K to 2000 K against the reference library.
+TEST(PropsSI, MatchesReferenceTableAtOneAtmosphere) {
+    const std::vector<ReferenceRow> rows = read_reference(ZERVANE_TEST_DATA "/air_1atm.tsv");
+    ASSERT_EQ(rows.size(), 650u);
+    for (const ReferenceRow& row : rows) {
+        expect_reference("D", row.T, row.rho);
+        expect_reference("V", row.T, row.mu);
+    }
+}
+
+struct Refusal {
+    const char* output;
+    const char* name1;
+    double value1;
+    const char* name2;
+    double value2;
+    const char* fluid;
+    std::vector<const char*> words;  // what the message must mention
+};
+
+class PropsSIRefuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(PropsSIRefuses, WithAMessageNamingTheProblem) {
+    const Refusal& c = GetParam();
+    try {
+        PropsSI(c.output, c.name1, c.value1, c.name2, c.value2, c.fluid);
+        FAIL() << "no PropsError";
+    } catch (const PropsError& e) {
+        const std::string what = e.what();
+        EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+        for (const char* word : c.words) {
+            EXPECT_THAT(what, HasSubstr(word));
+        }
+    }
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, PropsSIRefuses,
+    ::testing::Values(
+        Refusal{"D",
+                "T",
+                80,
+                "P",
+                kAtm,
+                "Air",
+                {"T = 80 K", "P = 101325 Pa", "two-phase", "78.903 K", "81.720 K"}},
+        Refusal{"V", "T", 59.7, "P", kAtm, "Air", {"T = 59.7 K", "solid", "59.767 K"}},
+        Refusal{"D", "T", 59.5, "P", 1000, "Air", {"T = 59.5 K", "P = 1000 Pa", "59.75 K"}},
+        Refusal{"D", "T", 2000.5, "P", kAtm, "Air", {"T = 2000.5 K", "2000 K"}},
+        Refusal{"D", "T", 0, "P", kAtm, "Air", {"T = 0 K", "above 0 K"}},
+        Refusal{"D", "T", -20, "P", kAtm, "Air", {"T = -20 K", "above 0 K"}},
+        Refusal{"D", "T", kNaN, "P", kAtm, "Air", {"T = nan K", "finite"}},
+        Refusal{"D", "T", 300, "P", -kInf, "Air", {"P = -inf Pa", "finite"}},
+        Refusal{"D", "T", 300, "P", 0, "Air", {"P = 0 Pa", "above 0 Pa"}},
+        Refusal{"D", "T", 300, "P", 3e9, "Air", {"P = 3e+09 Pa", "2000 MPa"}},
+        Refusal{"H", "T", 300, "P", kAtm, "Air", {"\"H\"", "\"D\"", "\"V\""}},
+        Refusal{"D", "T", 300, "Q", 0, "Air", {"\"T\", \"Q\"", "\"P\""}},
+        Refusal{"D", "T", 300, "T", 300, "Air", {"\"T\", \"T\""}},
+        Refusal{"D", "T", 300, "P", kAtm, "Water", {"\"Water\"", "\"Air\""}}));
+
+// "T" and "P" may come in either order, for both outputs and for a refusal.
+TEST(PropsSI, InputOrderDoesNotMatter) {
+    for (const char* output : {"D", "V"}) {
+        for (double T : {65.0, 85.0, 293.15, 1500.0}) {
+            EXPECT_EQ(PropsSI(output, "P", kAtm, "T", T, "Air"),
+                      PropsSI(output, "T", T, "P", kAtm, "Air"))
+                << output << " at " << T << " K";
+        }
+    }
+    EXPECT_THROW(PropsSI("D", "P", kAtm, "T", 80, "Air"), PropsError);
+}
+
+// Either side of the edges at 1 atm: the melting temperature less its 1 mK allowance
+// (59.76616 K), the bubble point (78.90296 K), the dew point (81.72004 K) and 2000 K.
+TEST(PropsSI, EdgesAtOneAtmosphere) {
+    struct Case {
+        double T;
+        double rho_min, rho_max;  // kg/m^3; both zero: refused
+    };
+    const Case cases[] = {
+        {59.7661, 0, 0},      {59.7662, 950, 960},  {78.9029, 800, 900},
+        {78.9030, 0, 0},      {81.7200, 0, 0},      {81.7201, 4, 5},
+        {132.6312, 2.6, 2.7}, {2000, 0.176, 0.177}, {std::nextafter(2000.0, 3000.0), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.T);
+        if (c.rho_max == 0) {
+            EXPECT_THROW(PropsSI("D", "T", c.T, "P", kAtm, "Air"), PropsError);
+            EXPECT_THROW(PropsSI("V", "T", c.T, "P", kAtm, "Air"), PropsError);
+            continue;
+        }
+        const double rho = PropsSI("D", "T", c.T, "P", kAtm, "Air");
+        EXPECT_GT(rho, c.rho_min);
+        EXPECT_LT(rho, c.rho_max);
+        EXPECT_GT(PropsSI("V", "T", c.T, "P", kAtm, "Air"), 0);
+    }
+}
+
+// Away from 1 atm the solved density reproduces the pressure, on the branch the saturation
+// lines give: gas just above the dew line, compressed liquid, liquid above the top pressure
+// of the saturation lines, and supercritical fluid near the critical point and up to 2000 MPa.
+TEST(PropsSI, DensityReproducesPressureAcrossTheRange) {
+    enum class Phase { gas, liquid, supercritical };
+    struct Case {
+        double T, p;
+        Phase phase;
+    };
+    const Case cases[] = {
+        {100, 5.5e5, Phase::gas},
+        {130, 3.3e6, Phase::gas},
+        {65, 3000, Phase::gas},
+        {500, 1, Phase::gas},
+        {100, 1e7, Phase::liquid},
+        {80, 1e8, Phase::liquid},
+        {132, 3.79e6, Phase::liquid},
+        {132.7, 3.8e6, Phase::supercritical},
+        {300, 1e8, Phase::supercritical},
+        {300, 2e9, Phase::supercritical},
+        {1000, 2e9, Phase::supercritical},
+        {2000, 1e5, Phase::gas},
+    };
+    constexpr double kCriticalDensity = 11830.8;  // mol/m^3
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.T << " K, " << c.p << " Pa");
+        const double rho = PropsSI("D", "T", c.T, "P", c.p, "Air") / thermo::air::kMolarMass;
+        const thermo::air::PressureSlope ps = pressure(thermo::air::isotherm(c.T), rho);
+        EXPECT_LE(std::abs(ps.p - c.p), 1e-9 * c.p);
+        EXPECT_GT(ps.dp_drho, 0);
+        if (c.phase == Phase::gas) {
+            EXPECT_LT(rho, kCriticalDensity);
+        } else if (c.phase == Phase::liquid) {
+            EXPECT_GT(rho, kCriticalDensity);
+        }
+        EXPECT_GT(PropsSI("V", "P", c.p, "T", c.T, "Air"), 0);
+    }
+}
+
+}  // namespace
