@@ -1,1 +1,418 @@
+#include "sizing/calculator.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "sizing/calculation.h"
+#include "sizing/friction.h"
+#include "sizing/number_text.h"
+#include "sizing/vocabulary.h"
+#include "thermo/props.h"
+
+namespace {
+
+using sizing::Calculation;
+using sizing::FormTexts;
+using sizing::PropertyKind;
+using sizing::Quantities;
+using sizing::UnitSystem;
+
+constexpr double pi = std::numbers::pi;
+
+std::string label(UnitSystem unit, PropertyKind kind) {
+    return std::string(sizing::property_label(unit, kind));
+}
+
+constexpr auto kD = PropertyKind::Diameter;
+constexpr auto kQ = PropertyKind::FlowRate;
+constexpr auto kV = PropertyKind::Velocity;
+constexpr auto kH = PropertyKind::HeadLoss;
+
+// The default temperature and galvanized-steel roughness of each system.
+const char* default_temperature(UnitSystem unit) {
+    return unit == UnitSystem::Metric ? "20" : "68";
+}
+const char* default_roughness(UnitSystem unit) {
+    return unit == UnitSystem::Metric ? "0.15" : "0.00591";
+}
+
+FormTexts form(UnitSystem unit, PropertyKind kind1, std::string value1, PropertyKind kind2,
+               std::string value2) {
+    return {default_temperature(unit), default_roughness(unit), label(unit, kind1),
+            std::move(value1),         label(unit, kind2),      std::move(value2)};
+}
+
+bool is_full_report(const std::string& box) {
+    return box.starts_with("Equivalent Diameter : ") &&
+           box.find("\nFriction factor     : ") != std::string::npos;
+}
+
+void expect_same_quantities(const Quantities& a, const Quantities& b) {
+    EXPECT_EQ(a.T, b.T);
+    EXPECT_EQ(a.e, b.e);
+    EXPECT_EQ(a.rho, b.rho);
+    EXPECT_EQ(a.mu, b.mu);
+    EXPECT_EQ(a.Q, b.Q);
+    EXPECT_EQ(a.v, b.v);
+    EXPECT_EQ(a.head_drop, b.head_drop);
+    EXPECT_EQ(a.pressure_drop, b.pressure_drop);
+    EXPECT_EQ(a.A, b.A);
+    EXPECT_EQ(a.Re, b.Re);
+    EXPECT_EQ(a.f, b.f);
+}
+
+// ---------------------------------------------------------------------------------------
+// Every pair, in both systems and both label orders.
+
+struct PairCase {
+    UnitSystem unit;
+    PropertyKind kind1;
+    const char* value1;
+    PropertyKind kind2;
+    const char* value2;
+    double tolerance;  // relative, on the physics re-derived from the result
+};
+
+std::ostream& operator<<(std::ostream& os, const PairCase& c) {
+    return os << label(c.unit, c.kind1) << " " << c.value1 << ", " << label(c.unit, c.kind2) << " "
+              << c.value2;
+}
+
+class EveryPair : public testing::TestWithParam<PairCase> {};
+
+TEST_P(EveryPair, BothLabelOrdersGiveTheSameConsistentResult) {
+    const PairCase& c = GetParam();
+    std::optional<double> D_forward;
+    std::optional<double> D_reverse;
+    const Calculation forward = sizing::run_calculation(
+        c.unit, form(c.unit, c.kind1, c.value1, c.kind2, c.value2), D_forward);
+    const Calculation reverse = sizing::run_calculation(
+        c.unit, form(c.unit, c.kind2, c.value2, c.kind1, c.value1), D_reverse);
+
+    ASSERT_TRUE(is_full_report(forward.box)) << forward.box;
+    EXPECT_EQ(forward.box, reverse.box);
+    EXPECT_EQ(D_forward, D_reverse);
+    expect_same_quantities(forward.q, reverse.q);
+
+    // The result obeys the round-duct model with the library's air at that temperature.
+    const Quantities& q = forward.q;
+    const double D = *D_forward;
+    const double rho = thermo::PropsSI("D", "T", *q.T, "P", 101325, "Air");
+    const double mu = thermo::PropsSI("V", "T", *q.T, "P", 101325, "Air");
+    EXPECT_EQ(*q.rho, rho);
+    EXPECT_EQ(*q.mu, mu);
+    const double tol = c.tolerance;
+    EXPECT_NEAR(*q.Q, pi * D * D / 4 * *q.v, 1e-12 * *q.Q);
+    EXPECT_NEAR(*q.Re, rho * *q.v * D / mu, tol * *q.Re);
+    EXPECT_NEAR(*q.f, sizing::friction_factor(*q.Re, *q.e / D), tol * *q.f);
+    EXPECT_NEAR(*q.pressure_drop, *q.f / D * rho * *q.v * *q.v / 2, tol * *q.pressure_drop);
+}
+
+// Closed forms agree to rounding, the iterations to their stop tests (Re and f lag one
+// iterate behind), the bisection to its 0.0001 m/m head tolerance.
+INSTANTIATE_TEST_SUITE_P(Metric, EveryPair,
+                         testing::Values(PairCase{UnitSystem::Metric, kD, "300", kQ, "150", 1e-12},
+                                         PairCase{UnitSystem::Metric, kD, "250", kV, "4", 1e-12},
+                                         PairCase{UnitSystem::Metric, kD, "300", kH, "1.5", 1e-5},
+                                         PairCase{UnitSystem::Metric, kQ, "200", kV, "6", 1e-12},
+                                         PairCase{UnitSystem::Metric, kQ, "100", kH, "1", 2e-3},
+                                         PairCase{UnitSystem::Metric, kV, "5", kH, "1", 1e-5}));
+
+INSTANTIATE_TEST_SUITE_P(IP, EveryPair,
+                         testing::Values(PairCase{UnitSystem::IP, kD, "12", kQ, "300", 1e-12},
+                                         PairCase{UnitSystem::IP, kD, "10", kV, "800", 1e-12},
+                                         PairCase{UnitSystem::IP, kD, "12", kH, "0.15", 1e-5},
+                                         PairCase{UnitSystem::IP, kQ, "400", kV, "1200", 1e-12},
+                                         PairCase{UnitSystem::IP, kQ, "200", kH, "0.12", 2e-3},
+                                         PairCase{UnitSystem::IP, kV, "1000", kH, "0.12", 1e-5}));
+
+// Given head losses come back as the report's pressure gradient, whatever the solver.
+TEST(EveryPair, GivenHeadLossIsTheReportedPressureGradient) {
+    for (PropertyKind other : {kD, kQ, kV}) {
+        const char* value = other == kD ? "300" : other == kQ ? "100" : "5";
+        std::optional<double> D;
+        const Calculation c = sizing::run_calculation(
+            UnitSystem::Metric, form(UnitSystem::Metric, other, value, kH, "1.5"), D);
+        EXPECT_DOUBLE_EQ(*c.q.pressure_drop, 1.5);
+        EXPECT_NE(c.box.find("Head Loss           : 1.5 Pa/m \n"), std::string::npos) << c.box;
+    }
+}
+
+// I-P inputs and metric inputs that convert to the same SI values give the same SI results.
+TEST(UnitSystems, SameSIInputsGiveTheSameSIResults) {
+    struct Case {
+        PropertyKind kind1;
+        double ip1;
+        PropertyKind kind2;
+        double ip2;
+    };
+    const auto metric_text = [](PropertyKind kind, double ip) {
+        switch (kind) {
+            case PropertyKind::Diameter:
+                return sizing::shortest_text(ip * 25.4);
+            case PropertyKind::FlowRate:
+                return sizing::shortest_text(ip * 0.4719474432);
+            default:
+                return sizing::shortest_text(ip * 0.00508);
+        }
+    };
+    for (const Case& c : {Case{kD, 12, kQ, 300}, Case{kD, 10, kV, 800}, Case{kQ, 400, kV, 1200}}) {
+        FormTexts metric = form(UnitSystem::Metric, c.kind1, metric_text(c.kind1, c.ip1), c.kind2,
+                                metric_text(c.kind2, c.ip2));
+        metric.temperature = sizing::shortest_text(0.5555555555555556 * (68 - 32.0));
+        metric.roughness = sizing::shortest_text(0.00591 * 25.4);
+        const FormTexts ip = form(UnitSystem::IP, c.kind1, sizing::shortest_text(c.ip1), c.kind2,
+                                  sizing::shortest_text(c.ip2));
+        std::optional<double> D_metric;
+        std::optional<double> D_ip;
+        const Calculation m = sizing::run_calculation(UnitSystem::Metric, metric, D_metric);
+        const Calculation i = sizing::run_calculation(UnitSystem::IP, ip, D_ip);
+        ASSERT_TRUE(is_full_report(i.box)) << i.box;
+        EXPECT_EQ(D_metric, D_ip);
+        expect_same_quantities(m.q, i.q);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Closed forms, to the last bit.
+
+TEST(ClosedForms, GiveTheModelsExactDoubles) {
+    struct Case {
+        UnitSystem unit;
+        PropertyKind kind1;
+        const char* value1;
+        PropertyKind kind2;
+        const char* value2;
+        std::optional<double> A, Q, v, D;
+    };
+    const Case cases[] = {
+        {UnitSystem::Metric, kD, "200", kV, "5", 0.031415926535897934, 0.15707963267948966, {}, {}},
+        {UnitSystem::Metric, kD, "250", kQ, "100", {}, {}, 2.0371832715762603, {}},
+        {UnitSystem::Metric, kQ, "100", kV, "5", 0.02, {}, {}, 0.15957691216057307},
+        {UnitSystem::IP, kD, "8", kQ, "200", {}, 0.09438948863999999, 2.910625599264582, 0.2032},
+    };
+    for (const Case& c : cases) {
+        std::optional<double> D;
+        const Calculation calc =
+            sizing::run_calculation(c.unit, form(c.unit, c.kind1, c.value1, c.kind2, c.value2), D);
+        EXPECT_TRUE(is_full_report(calc.box)) << calc.box;
+        if (c.A) {
+            EXPECT_EQ(calc.q.A, c.A);
+        }
+        if (c.Q) {
+            EXPECT_EQ(calc.q.Q, c.Q);
+        }
+        if (c.v) {
+            EXPECT_EQ(calc.q.v, c.v);
+        }
+        if (c.D) {
+            EXPECT_EQ(D, c.D);
+        }
+    }
+}
+
+TEST(ClosedForms, ZeroRoughnessIsASmoothWall) {
+    FormTexts f = form(UnitSystem::Metric, kD, "300", kV, "4");
+    f.roughness = "0";
+    std::optional<double> D;
+    const Calculation c = sizing::run_calculation(UnitSystem::Metric, f, D);
+    ASSERT_TRUE(is_full_report(c.box)) << c.box;
+    EXPECT_EQ(*c.q.f, sizing::friction_factor(*c.q.Re, 0.0));
+}
+
+// ---------------------------------------------------------------------------------------
+// What the working diameter holds after each kind of calculation, and what the box shows.
+
+constexpr double kPrevious = 0.5;  // the working diameter before each case
+
+struct DiameterCase {
+    const char* what;
+    UnitSystem unit;
+    const char* temperature;
+    std::string property1, value1, property2, value2;
+    std::optional<double> D;  // after the calculation
+    const char* box;          // "" for a complete report
+};
+
+std::ostream& operator<<(std::ostream& os, const DiameterCase& c) {
+    return os << c.what;
+}
+
+class WorkingDiameter : public testing::TestWithParam<DiameterCase> {};
+
+TEST_P(WorkingDiameter, HoldsWhatTheStepsBeforeAnyFailureWrote) {
+    const DiameterCase& c = GetParam();
+    const FormTexts f{c.temperature, default_roughness(c.unit), c.property1, c.value1, c.property2,
+                      c.value2};
+    std::optional<double> D = kPrevious;
+    const std::string box =
+        c.unit == UnitSystem::Metric ? sizing::calculate_metric(f, D) : sizing::calculate_ip(f, D);
+    EXPECT_EQ(D, c.D);
+    if (*c.box == '\0') {
+        EXPECT_TRUE(is_full_report(box)) << box;
+    } else {
+        EXPECT_EQ(box, c.box);
+    }
+}
+
+const std::string mD = label(UnitSystem::Metric, kD);
+const std::string mQ = label(UnitSystem::Metric, kQ);
+const std::string mV = label(UnitSystem::Metric, kV);
+const std::string mH = label(UnitSystem::Metric, kH);
+const std::string iD = label(UnitSystem::IP, kD);
+const std::string iQ = label(UnitSystem::IP, kQ);
+const std::string iV = label(UnitSystem::IP, kV);
+const std::string iH = label(UnitSystem::IP, kH);
+constexpr auto M = UnitSystem::Metric;
+constexpr auto I = UnitSystem::IP;
+constexpr double kQvDiameter = 0.15957691216057307;  // 100 l/s at 5 m/s
+
+INSTANTIATE_TEST_SUITE_P(
+    DiameterPairs, WorkingDiameter,
+    testing::Values(
+        DiameterCase{"diameter first, stored and solved", M, "20", mD, "300", mH, "1", 0.3, ""},
+        DiameterCase{"diameter first, stored before property (2) fails", M, "20", mD, "300", mQ,
+                     ".", 0.3, "Report: the flow rate is missing"},
+        DiameterCase{"diameter first, its own text fails", M, "20", mD, ".", mQ, "100", kPrevious,
+                     "Report: the flow rate is missing"},
+        DiameterCase{"diameter second, property (1) fails first", M, "20", mQ, "+", mD, "300",
+                     kPrevious, "Report: the flow rate is missing"},
+        DiameterCase{"diameter second, the head loss needs the missing density", M, "", mH, "1", mD,
+                     "300", kPrevious, "Report: the flow rate is missing"},
+        DiameterCase{"diameter second, stored though the air failed", M, "", mV, "5", mD, "300",
+                     0.3, "Report: the head loss is missing"},
+        // The old diameter is used up to the friction factor, which fails: the roughness was
+        // discarded with the failed input stage, so no report is built from it.
+        DiameterCase{"diameter second, its text fails", M, "20", mQ, "100", mD, "+.", kPrevious,
+                     "Report: the head loss is missing"},
+        DiameterCase{"zero diameter with a flow rate", M, "20", mD, "0.0", mQ, "100", 0.0,
+                     "Report: the air velocity is missing"},
+        DiameterCase{"zero diameter with a velocity", M, "20", mD, "00", mV, "5", 0.0,
+                     "Report: the head loss is missing"},
+        DiameterCase{"zero flow rate with a diameter", M, "20", mD, "300", mQ, ".0", 0.3,
+                     "Report: the head loss is missing"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FlowAndVelocity, WorkingDiameter,
+    testing::Values(
+        DiameterCase{"written from Q and v", M, "20", mQ, "100", mV, "5", kQvDiameter, ""},
+        DiameterCase{"written though the temperature is empty", M, "", mQ, "100", mV, "5",
+                     kQvDiameter, "Report: the head loss is missing"},
+        DiameterCase{"written though the library refuses the temperature", M, "-300", mV, "5", mQ,
+                     "100", kQvDiameter, "Report: the head loss is missing"},
+        DiameterCase{"zero velocity fails before the diameter", M, "20", mQ, "100", mV, "0.0",
+                     kPrevious, "Report: the head loss is missing"},
+        DiameterCase{"zero flow rate gives a zero diameter", M, "20", mQ, "0.", mV, "5", 0.0,
+                     "Report: the head loss is missing"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    HeadLossPairs, WorkingDiameter,
+    testing::Values(DiameterCase{"bisection fails at a zero flow rate", M, "20", mQ, "0.0", mH, "1",
+                                 kPrevious, "Report: the friction factor is missing"},
+                    DiameterCase{"bisection without a head loss", M, "20", mQ, "100", mH, ".",
+                                 kPrevious, "Report: the air velocity is missing"},
+                    DiameterCase{"diameter iteration fails on a zero head loss", M, "20", mV, "5",
+                                 mH, "0.0", 0.1, "Report: the flow rate is missing"},
+                    DiameterCase{"diameter iteration after a failed input stage", I, "68", iV, ".",
+                                 iH, "0.1", 0.1, "Report: the flow rate is missing"},
+                    DiameterCase{"velocity iteration never writes the diameter", M, "", mD, "300",
+                                 mH, "1", 0.3, "Report: the flow rate is missing"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NoPair, WorkingDiameter,
+    testing::Values(DiameterCase{"labels of the other system", M, "20", iQ, "100", iV, "5",
+                                 kPrevious, "Report: the flow rate is missing"},
+                    DiameterCase{"one label of the other system", I, "68", iD, "8", mQ, "200",
+                                 kPrevious, "Report: the flow rate is missing"},
+                    DiameterCase{"the same label twice, whatever else fails", M, "", mQ, "100", mQ,
+                                 ".", kPrevious, "Please select two different properties\n"},
+                    DiameterCase{"the same I-P label twice", I, "68", iH, "0.1", iH, "0.1",
+                                 kPrevious, "Please select two different properties\n"}));
+
+TEST(WorkingDiameter, IsNamedMissingUntilACalculationAssignsIt) {
+    std::optional<double> D;
+    FormTexts f = form(UnitSystem::Metric, kQ, "100", kV, "5");
+    f.property1 = label(UnitSystem::IP, kQ);
+    EXPECT_EQ(sizing::calculate_metric(f, D), "Report: the equivalent diameter is missing");
+    EXPECT_FALSE(D.has_value());
+    f.property2 = f.property1;
+    EXPECT_EQ(sizing::calculate_metric(f, D), "Please select two different properties\n");
+    EXPECT_FALSE(D.has_value());
+}
+
+// ---------------------------------------------------------------------------------------
+// The iterative solvers at their limits.
+
+struct BisectionCase {
+    UnitSystem unit;
+    const char* flow;
+    const char* head;
+    double D;
+};
+
+std::ostream& operator<<(std::ostream& os, const BisectionCase& c) {
+    return os << c.flow << " with " << c.head;
+}
+
+class Bisection : public testing::TestWithParam<BisectionCase> {};
+
+TEST_P(Bisection, EndsOnTheExpectedMidpointWithTheGivenHeadLoss) {
+    const BisectionCase& c = GetParam();
+    std::optional<double> D;
+    const Calculation calc =
+        sizing::run_calculation(c.unit, form(c.unit, kQ, c.flow, kH, c.head), D);
+    ASSERT_TRUE(is_full_report(calc.box)) << calc.box;
+    EXPECT_EQ(D, c.D);
+    // The report's head loss is the given one, not the one computed at the midpoint.
+    const double given = *calc.q.head_drop * *calc.q.rho * 9.80665;
+    EXPECT_EQ(calc.q.pressure_drop, given);
+    // Re and the velocity belong to the final midpoint.
+    EXPECT_DOUBLE_EQ(*calc.q.v, *calc.q.Q / (pi * c.D * c.D / 4));
+    EXPECT_DOUBLE_EQ(*calc.q.Re, *calc.q.rho * *calc.q.v * c.D / *calc.q.mu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, Bisection,
+                         testing::Values(
+                             // Wider than 2 m: every step moves the low end up, all 400 run.
+                             BisectionCase{UnitSystem::Metric, "100000", "0.01", 2.0},
+                             BisectionCase{UnitSystem::IP, "211888", "0.0012", 2.0},
+                             // Narrower than 10 mm: every step moves the high end down.
+                             BisectionCase{UnitSystem::Metric, "0.001", "100",
+                                           0.010000000000000002},
+                             // Met by the first midpoint.
+                             BisectionCase{UnitSystem::Metric, "100", "0.001", 1.005},
+                             BisectionCase{UnitSystem::Metric, "100", "0.0", 1.005}));
+
+TEST(Bisection, SizesTheDefaultFormNear188mm) {
+    std::optional<double> D;
+    const Calculation c = sizing::run_calculation(UnitSystem::Metric,
+                                                  form(UnitSystem::Metric, kQ, "100", kH, "1"), D);
+    ASSERT_TRUE(is_full_report(c.box)) << c.box;
+    EXPECT_NEAR(*D, 0.188, 0.001);
+}
+
+// At 0.01 m/s the flow is laminar and D_new = 64 mu v / (2 g h rho D): the iterates
+// alternate between two diameters whose product is constant and never meet the test.
+TEST(DiameterIteration, UnconvergedStillReportsItsLastIterate) {
+    for (UnitSystem unit : {UnitSystem::Metric, UnitSystem::IP}) {
+        const FormTexts f = unit == UnitSystem::Metric
+                                ? form(unit, kV, "0.01", kH, "1")
+                                : form(unit, kV, "1.968503937", kH, "0.122365945557351");
+        std::optional<double> D;
+        const Calculation c = sizing::run_calculation(unit, f, D);
+        ASSERT_TRUE(is_full_report(c.box)) << c.box;
+        // After an even number of iterations the diameter is back at the start...
+        EXPECT_NEAR(*D, 0.1, 1e-12);
+        // ...while Re and f belong to the other diameter of the pair, one iterate behind.
+        const double Re_here = *c.q.rho * *c.q.v * *D / *c.q.mu;
+        EXPECT_LT(*c.q.Re, Re_here / 100);
+        EXPECT_DOUBLE_EQ(*c.q.Q, pi * *D * *D / 4 * *c.q.v);
+    }
+}
+
+}  // namespace
