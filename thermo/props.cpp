@@ -29,7 +29,10 @@ std::string three_decimals(double v) {
 }
 
 std::string quoted(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string q(1, '"');
+    q.append(s);
+    q.push_back('"');
+    return q;
 }
 
 std::string state_text(double T, double p) {
