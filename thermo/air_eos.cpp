@@ -77,11 +77,11 @@ std::optional<double> solve_density(const Isotherm& iso, double p, double rho_st
     double rho = rho_start;
     for (int k = 0; k < kMaxIterations; ++k) {
         const PressureSlope ps = pressure(iso, rho);
-        if (ps.p == p) {
-            return rho;
-        }
         const bool finite = std::isfinite(ps.p) && std::isfinite(ps.dp_drho);
         const bool stable = finite && ps.dp_drho > 0;
+        if (stable && ps.p == p) {
+            return rho;
+        }
         const bool above = ps.p > p;
         const bool root_below =
             !finite || (branch == Branch::gas ? (above || !stable) : (above && stable));

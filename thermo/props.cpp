@@ -49,7 +49,8 @@ double molar_density(double T, double p) {
     using namespace air;
     if (T < kMeltingTopT) {
         if (p >= kTripleP) {
-            // The same 1 mK allowance below the melting line as the reference tables.
+            // Up to 1 mK below the melting line still counts as liquid, as in the reference
+            // values that the tests check.
             const double T_melt = melting_temperature(p);
             if (T < T_melt - 0.001) {
                 refuse(state_text(T, p) + " is solid: it is below the melting temperature " +
