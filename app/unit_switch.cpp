@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QStandardItemModel>
 #include <QStringList>
 
 #include <exception>
@@ -107,6 +109,25 @@ void offer(QComboBox* selector, const QStringList& labels) {
     selector->addItems(labels);
 }
 
+// After a switch that stopped before it could choose: the selector goes on showing (and
+// reporting) its previous label, although that label is no longer offered. A label missing
+// from the fresh list is kept as an item that the list does not show and that cannot be
+// chosen; the next fresh list drops it.
+void keep_choice(QComboBox* selector, const QString& label) {
+    int index = selector->findText(label);
+    if (index < 0) {
+        selector->addItem(label);
+        index = selector->count() - 1;
+        if (auto* model = qobject_cast<QStandardItemModel*>(selector->model())) {
+            model->item(index)->setEnabled(false);
+        }
+        if (auto* view = qobject_cast<QListView*>(selector->view())) {
+            view->setRowHidden(index, true);
+        }
+    }
+    selector->setCurrentIndex(index);
+}
+
 }  // namespace
 
 void DuctApp::unit_change(const QString& unit) {
@@ -161,8 +182,11 @@ void DuctApp::change_interface(const QString& unit) {
         for (const std::string_view label : sizing::property_labels(*to)) {
             labels.append(qs(label));
         }
+        const QString choice1 = combo1->currentText();
+        const QString choice2 = combo2->currentText();
         offer(combo1, labels);
         if (converted.empty()) {
+            keep_choice(combo1, choice1);
             throw sizing::SizingError("Select Property (1): no property to convert");
         }
         combo1->setCurrentIndex(combo1->findText(converted[0].first));
@@ -170,6 +194,7 @@ void DuctApp::change_interface(const QString& unit) {
 
         offer(combo2, labels);
         if (converted.size() < 2) {
+            keep_choice(combo2, choice2);
             throw sizing::SizingError(
                 "Select Property (2): both selectors name the same kind of property");
         }

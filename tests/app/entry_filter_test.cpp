@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/duct_app.h"
 #include "app/entry_filter.h"
 
 namespace {
@@ -320,6 +322,33 @@ TEST(SharedValidator, ForgetsEntriesThatAreGone) {
     }
     type_into(&kept, "7x");
     EXPECT_EQ(kept.text(), "7");
+}
+
+// ---- In the window ----------------------------------------------------------------------
+
+TEST(WindowEntries, AllFiveFilteredEntriesShareTheFilter) {
+    DuctApp app;
+    // The roughness entry takes the user's edits under "Custom" only.
+    auto* combo = app.findChild<QComboBox*>("combo");
+    const int custom = combo->findText("Custom");
+    combo->setCurrentIndex(custom);
+    emit combo->activated(custom);
+
+    for (const char* name : {"temp", "entry_roughness", "first_entry", "second_entry", "entry_w"}) {
+        SCOPED_TRACE(name);
+        auto* entry = app.findChild<QLineEdit*>(name);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_FALSE(entry->isReadOnly());
+        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        type_into(entry, "-+2e.5x ");
+        EXPECT_EQ(entry->text(), "2.5");
+        QTest::keyClick(entry, Qt::Key_Home);
+        type_into(entry, "+");
+        EXPECT_EQ(entry->text(), "+2.5");
+    }
+    // The height entry is the program's alone.
+    EXPECT_TRUE(app.findChild<QLineEdit*>("entry_h")->isReadOnly());
 }
 
 }  // namespace
