@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "sizing/calculation.h"
 #include "sizing/friction.h"
@@ -154,18 +155,19 @@ TEST(UnitSystems, SameSIInputsGiveTheSameSIResults) {
     const auto metric_text = [](PropertyKind kind, double ip) {
         switch (kind) {
             case PropertyKind::Diameter:
-                return sizing::shortest_text(ip * 25.4);
+                return sizing::shortest_text(ip * sizing::factor::inch_in_mm);
             case PropertyKind::FlowRate:
-                return sizing::shortest_text(ip * 0.4719474432);
+                return sizing::shortest_text(ip * sizing::factor::cfm_in_lps);
             default:
-                return sizing::shortest_text(ip * 0.00508);
+                return sizing::shortest_text(ip * sizing::factor::fpm_in_mps);
         }
     };
     for (const Case& c : {Case{kD, 12, kQ, 300}, Case{kD, 10, kV, 800}, Case{kQ, 400, kV, 1200}}) {
         FormTexts metric = form(UnitSystem::Metric, c.kind1, metric_text(c.kind1, c.ip1), c.kind2,
                                 metric_text(c.kind2, c.ip2));
-        metric.temperature = sizing::shortest_text(0.5555555555555556 * (68 - 32.0));
-        metric.roughness = sizing::shortest_text(0.00591 * 25.4);
+        metric.temperature = sizing::shortest_text(sizing::factor::celsius_per_fahrenheit *
+                                                   (68 - sizing::factor::fahrenheit_offset));
+        metric.roughness = sizing::shortest_text(0.00591 * sizing::factor::inch_in_mm);
         const FormTexts ip = form(UnitSystem::IP, c.kind1, sizing::shortest_text(c.ip1), c.kind2,
                                   sizing::shortest_text(c.ip2));
         std::optional<double> D_metric;
@@ -369,7 +371,7 @@ TEST_P(Bisection, EndsOnTheExpectedMidpointWithTheGivenHeadLoss) {
     ASSERT_TRUE(is_full_report(calc.box)) << calc.box;
     EXPECT_EQ(D, c.D);
     // The report's head loss is the given one, not the one computed at the midpoint.
-    const double given = *calc.q.head_drop * *calc.q.rho * 9.80665;
+    const double given = *calc.q.head_drop * *calc.q.rho * sizing::g;
     EXPECT_EQ(calc.q.pressure_drop, given);
     // Re and the velocity belong to the final midpoint.
     EXPECT_DOUBLE_EQ(*calc.q.v, *calc.q.Q / (pi * c.D * c.D / 4));
