@@ -1,1 +1,491 @@
 #include "app/duct_app.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "app/about.h"
+#include "app/entry_filter.h"
+#include "app/segmented_selector.h"
+#include "app/theme.h"
+#include "sizing/number_text.h"
+#include "sizing/rectangular.h"
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Runs one handler so that no exception reaches Qt's event loop, which would end the program:
+// a failure ends the handling of this one event, and the form keeps what was already written.
+template <class Handler>
+void contain(Handler&& handler) noexcept {
+    try {
+        handler();
+    } catch (...) {
+    }
+}
+
+// Padding around a widget in its cell, in pixels: left, right, above, below.
+struct Pad {
+    int left, right, top = 10, bottom = 10;
+};
+
+// Puts `widget` into a grid cell, stuck to the west (vertically centred), with `pad` around it.
+void place(QGridLayout* grid, QWidget* widget, int row, int column, Pad pad, int span = 1) {
+    auto* cell = new QHBoxLayout;
+    cell->setContentsMargins(pad.left, pad.top, pad.right, pad.bottom);
+    cell->setSpacing(0);
+    cell->addWidget(widget, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addLayout(cell, row, column, 1, span);
+}
+
+QGridLayout* tight_grid(QWidget* owner) {
+    auto* grid = new QGridLayout(owner);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    return grid;
+}
+
+// Puts one framed area into its row of the window's single column, stretched across it.
+void place_area(QWidget* central, QFrame* area, int row, int above, int below) {
+    auto* cell = new QVBoxLayout;
+    cell->setContentsMargins(10, above, 10, below);
+    cell->addWidget(area);
+    static_cast<QGridLayout*>(central->layout())->addLayout(cell, row, 0);
+}
+
+QLabel* make_label(const QString& text, QWidget* parent, const char* name = nullptr) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);  // keep every blank of the texts
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QFrame* make_frame(const char* name, QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    return frame;
+}
+
+QComboBox* make_combo(const char* name, int width, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(false);
+    combo->setFixedWidth(width);
+    return combo;
+}
+
+QLineEdit* make_entry(const char* name, QWidget* parent) {
+    auto* entry = new QLineEdit(parent);
+    entry->setObjectName(QLatin1String(name));
+    entry->setFixedWidth(70);
+    return entry;
+}
+
+bool installed(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+// The named family where it is installed, otherwise the system's font; sizes are pixels at
+// scale 1, like every other length of the form.
+QFont label_font(const QString& family, int pixels, bool bold = false) {
+    QFont font =
+        installed(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The report lines up its colons only in a font whose every character has one width: the
+// named family, else the system's fixed font, else the first fixed-pitch family installed
+// (a system "monospace" alias can name a font that the font database does not mark as such).
+QFont fixed_font(const QString& family, int pixels) {
+    QFont font =
+        installed(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(pixels);
+    font.setStyleHint(QFont::Monospace);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    QStringList candidates = {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                              QStringLiteral("Noto Mono")};
+    candidates += QFontDatabase::families();
+    for (const QString& candidate : candidates) {
+        if (!QFontDatabase::isFixedPitch(candidate) || QFontDatabase::isPrivateFamily(candidate))
+            continue;
+        font.setFamily(candidate);
+        if (QFontInfo(font).fixedPitch())
+            return font;
+    }
+    return font;
+}
+
+// The framed areas are rounded panels. Their colours are palette roles, so both appearances
+// restyle them; a fixed colour here would outlive a palette switch.
+constexpr char kFrameStyle[] = R"(
+QFrame#header, QFrame#upper, QFrame#main, QFrame#frame_bottom, QFrame#frame_text {
+    background: palette(base);
+    border: 1px solid palette(midlight);
+    border-radius: 8px;
+}
+)";
+
+// Every icon that the file holds, so the window manager can pick a size; a null icon when the
+// file is missing or unreadable.
+QIcon load_icon(const QString& path) {
+    QIcon icon;
+    QImageReader reader(path);
+    for (int i = 0, n = std::max(reader.imageCount(), 1); i < n; ++i) {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+        if (!reader.jumpToNextImage())
+            break;
+    }
+    return icon;
+}
+
+}  // namespace
+
+// TextVar --------------------------------------------------------------------------------
+
+QString TextVar::get() const {
+    return entry_->text();
+}
+
+void TextVar::set(const QString& text) {
+    if (filter_)
+        filter_->program_write(entry_, text);
+    else
+        entry_->setText(text);
+}
+
+void TextVar::bind(QLineEdit* entry, EntryValidator* filter) {
+    entry_ = entry;
+    filter_ = filter;
+    if (filter_)
+        filter_->attach(entry_);
+}
+
+// DuctApp --------------------------------------------------------------------------------
+
+DuctApp::DuctApp(QWidget* parent) : QMainWindow(parent) {
+#ifdef ZERVANE_EMBEDDED_ASSETS
+    Q_INIT_RESOURCE(assets);
+#endif
+    theme::use_fusion_style();
+    setWindowTitle(QStringLiteral("Zervane"));
+    setFixedSize(480, 620);  // the size, and neither direction resizable
+    if (const QIcon icon = load_icon(asset_path(QStringLiteral("logo.ico"))); !icon.isNull())
+        setWindowIcon(icon);
+
+    vcmd = new EntryValidator(
+        [this](const QString& new_value, const QString& chr, const QString& action_type,
+               const QString& vtype) { return only_numbers(new_value, chr, action_type, vtype); },
+        this);
+    // var1 to var5 are bound to their entries as the areas are built.
+    properties = sizing::kMetricLabels;
+    pipe_material = sizing::kMetricMaterials;
+    universal_unit = qs(sizing::kMetric);
+
+    auto* central = new QWidget(this);
+    central->setStyleSheet(QString::fromLatin1(kFrameStyle));
+    setCentralWidget(central);
+    auto* rows = tight_grid(central);
+    rows->setRowStretch(4, 1);  // the results area takes the height that is left
+
+    build_title();
+    build_upper();
+    build_main();
+    build_bottom();
+    build_text();
+
+    contain([this] { calculate(); });
+    listen();
+}
+
+DuctApp::~DuctApp() = default;
+
+void DuctApp::build_title() {
+    header = make_frame("header", centralWidget());
+    auto* pack = new QHBoxLayout(header);
+    pack->setContentsMargins(0, 0, 0, 0);
+    pack->setSpacing(0);
+
+    auto* left = new QWidget(header);
+    left->setObjectName(QStringLiteral("left"));
+    auto* left_stack = new QVBoxLayout(left);
+    left_stack->setContentsMargins(6, 5, 6, 5);
+    left_stack->setSpacing(0);
+    const QString cairo = QStringLiteral("Cairo");
+    auto* title = make_label(QStringLiteral("Zervane"), left, "title");
+    title->setFont(label_font(cairo, 24, true));
+    auto* subtitle =
+        make_label(QStringLiteral("Version %1  \u00B7  %2")
+                       .arg(QLatin1String(about::kVersion), QLatin1String(about::kContactAddress)),
+                   left, "subtitle");
+    subtitle->setFont(label_font(cairo, 12));
+    auto* site = make_label(QLatin1String(about::kWebAddress), left, "site");
+    site->setFont(label_font(cairo, 12));
+    for (QLabel* label : {title, subtitle, site})
+        left_stack->addWidget(label, 0, Qt::AlignLeft);
+    left_stack->addStretch();
+
+    auto* right = new QWidget(header);
+    right->setObjectName(QStringLiteral("right"));
+    auto* right_stack = new QVBoxLayout(right);
+    right_stack->setContentsMargins(6, 5, 6, 5);
+    right_stack->setSpacing(0);
+    auto* mode_btn = new SegmentedSelector(QStringLiteral("Light"), QStringLiteral("Dark"), right);
+    mode_btn->setObjectName(QStringLiteral("mode_btn"));
+    mode_btn->select(QStringLiteral("Light"));
+    connect(mode_btn, &SegmentedSelector::chosen, this,
+            [this](const QString& mode) { contain([this, &mode] { toggle_mode(mode); }); });
+    auto* units = new SegmentedSelector(qs(sizing::kMetric), qs(sizing::kIP), right);
+    units->setObjectName(QStringLiteral("units"));
+    units->select(qs(sizing::kMetric));
+    connect(units, &SegmentedSelector::chosen, this,
+            [this](const QString& unit) { contain([this, &unit] { unit_change(unit); }); });
+    for (SegmentedSelector* selector : {mode_btn, units}) {
+        auto* cell = new QHBoxLayout;
+        cell->setContentsMargins(8, 8, 8, 8);
+        cell->addWidget(selector);
+        right_stack->addLayout(cell);
+    }
+
+    pack->addWidget(left, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    pack->addStretch();
+    pack->addWidget(right, 0, Qt::AlignRight | Qt::AlignVCenter);
+    place_area(centralWidget(), header, 0, 10, 10);
+}
+
+void DuctApp::build_upper() {
+    auto* upper = make_frame("upper", centralWidget());
+    auto* grid = tight_grid(upper);
+
+    temp_lbl = make_label(QStringLiteral("Temperature (C)"), upper, "temp_lbl");
+    place(grid, temp_lbl, 2, 0, {10, 5});
+    temp = make_entry("temp", upper);
+    var1.bind(temp, vcmd);
+    var1.set(QStringLiteral("20"));
+    place(grid, temp, 2, 1, {3, 10});
+
+    place(grid, make_label(QStringLiteral("Duct Material  "), upper), 3, 0, {10, 0});
+    combo = make_combo("combo", 140, upper);
+    for (const sizing::Material& material : pipe_material)
+        combo->addItem(qs(material.name));
+    combo->setCurrentText(qs(sizing::kDefaultMaterial));
+    connect(combo, &QComboBox::activated, this, [this](int) { contain([this] { calculate(); }); });
+    place(grid, combo, 3, 1, {0, 12});
+
+    roughness_lbl = make_label(QStringLiteral("Roughness (mm)"), upper, "roughness_lbl");
+    place(grid, roughness_lbl, 3, 2, {10, 3});
+    entry_roughness = make_entry("entry_roughness", upper);
+    var2.bind(entry_roughness, vcmd);
+    for (const sizing::Material& material : pipe_material) {
+        if (material.name == sizing::kDefaultMaterial)
+            var2.set(qs(sizing::shortest_text(material.roughness)));
+    }
+    entry_roughness->setReadOnly(true);
+    place(grid, entry_roughness, 3, 3, {3, 10});
+
+    grid->setColumnStretch(4, 1);  // the columns keep to the left
+    place_area(centralWidget(), upper, 1, 0, 0);
+}
+
+void DuctApp::build_main() {
+    auto* main = make_frame("main", centralWidget());
+    auto* grid = tight_grid(main);
+
+    place(grid, make_label(QStringLiteral("Please select two different properties."), main), 4, 0,
+          {10, 0}, 3);
+
+    const auto add_row = [&](int row, const QString& text, const char* combo_name,
+                             std::string_view selected, const char* entry_name, TextVar& var,
+                             const QString& value) {
+        place(grid, make_label(text, main), row, 0, {10, 0});
+        QComboBox* selector = make_combo(combo_name, 190, main);
+        for (std::string_view label : properties)
+            selector->addItem(qs(label));
+        selector->setCurrentText(qs(selected));
+        connect(selector, &QComboBox::activated, this,
+                [this](int) { contain([this] { calculate(); }); });
+        place(grid, selector, row, 1, {0, 10});
+        QLineEdit* entry = make_entry(entry_name, main);
+        var.bind(entry, vcmd);
+        var.set(value);
+        place(grid, entry, row, 2, {0, 10});
+        return std::pair{selector, entry};
+    };
+    std::tie(combo1, first_entry) =
+        add_row(5, QStringLiteral("Select Property (1) : "), "combo1", sizing::kMetricLabels[1],
+                "first_entry", var3, QStringLiteral("100"));
+    std::tie(combo2, second_entry) =
+        add_row(6, QStringLiteral("Select Property (2) : "), "combo2", sizing::kMetricLabels[3],
+                "second_entry", var4, QStringLiteral("1"));
+
+    grid->setColumnStretch(3, 1);
+    place_area(centralWidget(), main, 2, 4, 2);
+}
+
+void DuctApp::build_bottom() {
+    auto* frame_bottom = make_frame("frame_bottom", centralWidget());
+    auto* outer = tight_grid(frame_bottom);
+    outer->setColumnStretch(0, 1);
+
+    auto* bottom_row = new QWidget(frame_bottom);
+    bottom_row->setObjectName(QStringLiteral("bottom_row"));
+    auto* grid = tight_grid(bottom_row);
+    place(grid, make_label(QStringLiteral("Width "), bottom_row), 0, 0, {10, 0});
+    entry_w = make_entry("entry_w", bottom_row);
+    var5.bind(entry_w, vcmd);
+    place(grid, entry_w, 0, 1, {1, 1});
+    lbl1 = make_label(QStringLiteral("mm           Height "), bottom_row, "lbl1");
+    place(grid, lbl1, 0, 2, {1, 1});
+    entry_h = make_entry("entry_h", bottom_row);
+    entry_h->setReadOnly(true);
+    place(grid, entry_h, 0, 3, {1, 1});
+    lbl2 = make_label(QStringLiteral("mm"), bottom_row, "lbl2");
+    place(grid, lbl2, 0, 4, {1, 10});
+
+    // Padding 10 on every side and stuck to no side: the row sits centred in the area.
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->addWidget(bottom_row, 0, 0, Qt::AlignCenter);
+    place_area(centralWidget(), frame_bottom, 3, 2, 2);
+}
+
+void DuctApp::build_text() {
+    auto* frame_text = make_frame("frame_text", centralWidget());
+    auto* fill = new QVBoxLayout(frame_text);
+    fill->setContentsMargins(10, 10, 10, 10);
+
+    text_output = new QPlainTextEdit(frame_text);
+    text_output->setObjectName(QStringLiteral("text_output"));
+    text_output->setFont(fixed_font(QStringLiteral("Consolas"), 12));
+    // Report lines never wrap, so that their colons stay in one column.
+    text_output->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_output->setReadOnly(true);
+    text_output->setMinimumSize(300, 145);
+    fill->addWidget(text_output);
+    place_area(centralWidget(), frame_text, 4, 2, 2);
+}
+
+void DuctApp::listen() {
+    for (TextVar* var : {&var1, &var2, &var3, &var4, &var5}) {
+        connect(var->entry(), &QLineEdit::textChanged, this,
+                [this](const QString&) { contain([this] { calculate(); }); });
+    }
+}
+
+void DuctApp::calculate() {
+    ++recalculations_;
+    if (!check())
+        return;
+    if (universal_unit == qs(sizing::kMetric)) {
+        calculate_metric();
+        equivalent_diameter_metric();
+    } else if (universal_unit == qs(sizing::kIP)) {
+        calculate_ip();
+        equivalent_diameter_ip();
+    }
+}
+
+bool DuctApp::check() {
+    for (const QLineEdit* entry : {first_entry, second_entry}) {
+        const QString value = entry->text();
+        if (value.isEmpty() || value == QLatin1String("0")) {
+            write_output(QStringLiteral("Please Enter a valid value\n"));
+            return false;
+        }
+    }
+    const std::string name = combo->currentText().toStdString();
+    const sizing::Material* material = nullptr;
+    for (const sizing::Material& m : pipe_material) {
+        if (m.name == name)
+            material = &m;
+    }
+    if (!material)
+        throw std::out_of_range("no roughness for the material \"" + name + "\"");
+    if (material->name == sizing::kCustom) {
+        entry_roughness->setReadOnly(false);
+        vcmd->attach(entry_roughness);
+        return true;
+    }
+    // With notifications attached this write recalculates once more, nested; that nested
+    // gate writes the same text again, which changes nothing and so notifies nobody.
+    var2.set(qs(sizing::shortest_text(material->roughness)));
+    entry_roughness->setReadOnly(true);
+    return true;
+}
+
+sizing::FormTexts DuctApp::form_texts() const {
+    sizing::FormTexts form;
+    form.temperature = temp->text().toStdString();
+    form.roughness = entry_roughness->text().toStdString();
+    form.property1 = combo1->currentText().toStdString();
+    form.value1 = first_entry->text().toStdString();
+    form.property2 = combo2->currentText().toStdString();
+    form.value2 = second_entry->text().toStdString();
+    return form;
+}
+
+void DuctApp::calculate_metric() {
+    write_output(QString::fromStdString(sizing::calculate_metric(form_texts(), D)));
+}
+
+void DuctApp::calculate_ip() {
+    write_output(QString::fromStdString(sizing::calculate_ip(form_texts(), D)));
+}
+
+void DuctApp::equivalent_diameter_metric() {
+    write_height(QString::fromStdString(
+        sizing::equivalent_diameter_metric(entry_w->text().toStdString(), D)));
+}
+
+void DuctApp::equivalent_diameter_ip() {
+    write_height(
+        QString::fromStdString(sizing::equivalent_diameter_ip(entry_w->text().toStdString(), D)));
+}
+
+void DuctApp::toggle_mode(const QString& mode) {
+    theme::apply_mode(mode);
+}
+
+QString DuctApp::asset_path(const QString& rel_path) {
+#ifdef ZERVANE_EMBEDDED_ASSETS
+    // The resources compiled into the binary stand for the directory a package unpacks.
+    const QDir assets(QStringLiteral(":/assets"));
+#else
+    const QDir assets(QDir::currentPath());
+#endif
+    return assets.filePath(rel_path);
+}
+
+void DuctApp::write_output(const QString& text) {
+    text_output->setPlainText(text);
+}
+
+// The height entry stays read-only to the user; the program's setText still writes it.
+void DuctApp::write_height(const QString& text) {
+    entry_h->setText(text);
+}

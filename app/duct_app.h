@@ -70,6 +70,10 @@ public:
     bool only_numbers(const QString& new_value, const QString& chr, const QString& action_type,
                       const QString& vtype) const;
 
+    // How many recalculations this window has run, refused ones included: the cost of an
+    // event, for tests and benchmarks.
+    int recalculations() const { return recalculations_; }
+
 private:
     sizing::FormTexts form_texts() const;
     void write_output(const QString& text);
@@ -99,4 +103,6 @@ private:
 
     // The working diameter in metres; no value until a calculation assigns one.
     std::optional<double> D;
+
+    int recalculations_ = 0;
 };
