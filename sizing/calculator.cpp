@@ -15,7 +15,6 @@ namespace {
 
 // How one unit system reads the form into SI; every formula is evaluated left to right.
 struct FormReading {
-    UnitSystem unit;
     double (*temperature)(double x);       // K
     double (*length)(double x);            // m, for the roughness and the diameter
     double (*flow)(double x);              // m^3/s
@@ -24,7 +23,6 @@ struct FormReading {
 };
 
 constexpr FormReading kMetricReading = {
-    UnitSystem::Metric,
     [](double x) { return x + factor::celsius_to_kelvin; },
     [](double x) { return x / factor::metric_to_si; },
     [](double x) { return x / factor::metric_to_si; },
@@ -33,7 +31,6 @@ constexpr FormReading kMetricReading = {
 };
 
 constexpr FormReading kIPReading = {
-    UnitSystem::IP,
     [](double x) {
         return factor::celsius_per_fahrenheit * (x - factor::fahrenheit_offset) +
                factor::celsius_to_kelvin;
