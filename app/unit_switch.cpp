@@ -88,11 +88,9 @@ double number_of(const QString& text, std::string_view field) {
 }
 
 // An ordered table with unique keys: entering a key again replaces its text in place.
-template <class Key>
-using Pairing = std::vector<std::pair<Key, QString>>;
+using Pairing = std::vector<std::pair<QString, QString>>;
 
-template <class Key>
-void enter(Pairing<Key>& pairing, const Key& key, const QString& text) {
+void enter(Pairing& pairing, const QString& key, const QString& text) {
     for (auto& [k, t] : pairing) {
         if (k == key) {
             t = text;
@@ -160,12 +158,12 @@ void DuctApp::change_interface(const QString& unit) {
         var2.set(qs(sizing::shortest_text(*roughness)));
 
         // 7: the pairing of the selectors' labels with their value texts.
-        Pairing<QString> pairing;
+        Pairing pairing;
         enter(pairing, combo1->currentText(), first_entry->text());
         enter(pairing, combo2->currentText(), second_entry->text());
 
         // 8: each value converted and entered under the new system's label of its kind.
-        Pairing<QString> converted;
+        Pairing converted;
         for (const auto& [label, text] : pairing) {
             const std::string label_utf8 = label.toStdString();
             const std::optional<PropertyKind> kind = sizing::kind_by_keyword(label_utf8);
