@@ -9,11 +9,14 @@ namespace sizing {
 // The shortest decimal text that reads back as the same double: fixed notation for
 // magnitudes in [1e-4, 1e16) with at least one digit on each side of the point ("250.0",
 // "0.15"), exponent notation with a signed, at least two-digit exponent otherwise ("5e-05",
-// "1.2345e+16"); "0.0", "-0.0", "inf", "-inf", "nan".
+// "1.2345e+16"); "0.0", "-0.0", "inf", "-inf", "nan". Where several digit strings of the
+// shortest length read back, the one nearest to the exact value.
 std::string shortest_text(double x);
 
-// Plain number text: x rounded to `decimals` digits after the point (ties to even on the
-// exact value), then the shortest text of the rounded double. 1.2041 at 2 gives "1.2".
+// Plain number text: x rounded to `decimals` (>= 0; a negative count counts as 0) digits
+// after the point, ties to even on the exact value, then the shortest text of the double
+// nearest to that decimal. 1.2041 at 2 gives "1.2", 62.5 at 0 "62.0", 0.000012 at 5 "1e-05".
+// Infinities and NaN pass through ("inf", "-inf", "nan").
 std::string plain_number_text(double x, int decimals);
 
 // Grouped number text: exactly two decimals, the integer digits grouped in threes with ",",
@@ -21,8 +24,9 @@ std::string plain_number_text(double x, int decimals);
 // rounds to zero; "inf", "-inf", "nan".
 std::string grouped_number_text(double x);
 
-// Fixed-point text with exactly `decimals` digits after the point, no grouping, no exponent;
-// a negative value keeps its sign when it rounds to zero ("-0.00").
+// Fixed-point text with exactly `decimals` (>= 0) digits after the point, no grouping, no
+// exponent, digits 0-9 only; a negative value keeps its sign when it rounds to zero ("-0.00").
+// Infinities and NaN are written "inf", "-inf" and "nan" (texts that entry_number refuses).
 std::string fixed_point_text(double x, int decimals);
 
 }  // namespace sizing

@@ -86,8 +86,7 @@ TEST(FrictionFactor, LaminarBelow2040) {
     }
     // The roughness does not enter laminar flow.
     EXPECT_EQ(friction_factor(1000.0, 0.0), friction_factor(1000.0, 10.0));
-    // At 2040 the Colebrook branch takes over.
-    EXPECT_EQ(friction_factor(2040.0, 0.001), friction_factor(2040.0, 0.001));
+    // From 2040 on the Colebrook branch takes over.
     EXPECT_NE(friction_factor(2040.0, 0.001), 64.0 / 2040.0);
 }
 
