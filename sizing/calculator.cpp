@@ -43,18 +43,8 @@ constexpr FormReading kIPReading = {
     },
 };
 
-// The entry text as the failure line quotes it: without the white space around it, so that
-// a trailing line feed cannot break the line.
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view space = " \t\n\r\f\v";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
-// The number in an entry's text.
+// The number in an entry's text. The failure line quotes the text without the white space
+// around it, so that a trailing line feed cannot break the line.
 double read_entry(std::string_view text) {
     if (const auto x = entry_number(text)) {
         return *x;

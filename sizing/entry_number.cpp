@@ -11,12 +11,11 @@ namespace sizing {
 
 namespace {
 
-// The white space dropped around an entry's text: the ASCII blanks and line breaks (space,
-// tab, line feed, vertical tab, form feed, carriage return). Every byte of a multi-byte
-// UTF-8 sequence is 0x80 or above, so trimming bytes never cuts into a character.
 bool is_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+
+}  // namespace
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && is_space(text.front())) {
@@ -27,8 +26,6 @@ std::string_view trimmed(std::string_view text) {
     }
     return text;
 }
-
-}  // namespace
 
 std::optional<double> entry_number(std::string_view text) {
     text = trimmed(text);

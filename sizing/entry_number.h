@@ -17,4 +17,9 @@ namespace sizing {
 // lone point, exponents, group separators, malformed UTF-8) gives nothing.
 std::optional<double> entry_number(std::string_view text);
 
+// The text without the white space around it: the ASCII blanks and line breaks (space, tab,
+// line feed, vertical tab, form feed, carriage return). Every byte of a multi-byte UTF-8
+// sequence is 0x80 or above, so trimming bytes never cuts into a character.
+std::string_view trimmed(std::string_view text);
+
 }  // namespace sizing

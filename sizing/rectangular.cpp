@@ -51,15 +51,6 @@ constexpr HeightSearch kIPSearch = {
     1.0};
 constexpr int kBisectionSteps = 40;
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view space = " \t\n\r\f\v";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
 // The height, in the unit of w, at which a w-wide rectangle matches D_target; infinite when
 // the bracket has no finite top.
 double search_height(const HeightSearch& s, double w, double D_target) {

@@ -4,7 +4,9 @@
 
 namespace sizing {
 
-std::string_view unit_name(UnitSystem unit) { return unit == UnitSystem::Metric ? kMetric : kIP; }
+std::string_view unit_name(UnitSystem unit) {
+    return unit == UnitSystem::Metric ? kMetric : kIP;
+}
 
 std::optional<UnitSystem> unit_from_name(std::string_view name) {
     if (name == kMetric) {

@@ -80,9 +80,9 @@ inline constexpr double metric_to_si = 1000;
 }  // namespace factor
 
 // Physical constants of the sizing model.
-inline constexpr double g = 9.80665;               // standard gravity, m/s^2
-inline constexpr double two_g = 19.6133;           // 2 g where the model writes it as one number
-inline constexpr double air_pressure = 101325;     // Pa, never asked of the user
+inline constexpr double g = 9.80665;            // standard gravity, m/s^2
+inline constexpr double two_g = 19.6133;        // 2 g where the model writes it as one number
+inline constexpr double air_pressure = 101325;  // Pa, never asked of the user
 inline constexpr std::string_view air_fluid = "Air";
 
 }  // namespace sizing
