@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
+// The window suites need a QApplication. Without a display (and when ctest lists the tests)
+// the offscreen platform serves; an explicit QT_QPA_PLATFORM still wins.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
