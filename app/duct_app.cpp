@@ -26,14 +26,11 @@
 #include "app/entry_filter.h"
 #include "app/segmented_selector.h"
 #include "app/theme.h"
+#include "app/utf8.h"
 #include "sizing/number_text.h"
 #include "sizing/rectangular.h"
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Runs one handler so that no exception reaches Qt's event loop, which would end the program:
 // a failure ends the handling of this one event, and the form keeps what was already written.
@@ -283,7 +280,7 @@ void DuctApp::build_upper() {
     auto* upper = make_frame("upper", centralWidget());
     auto* grid = tight_grid(upper);
 
-    temp_lbl = make_label(QStringLiteral("Temperature (C)"), upper, "temp_lbl");
+    temp_lbl = make_label(qs(sizing::kMetricUnitLabels.temperature), upper, "temp_lbl");
     place(grid, temp_lbl, 2, 0, {10, 5});
     temp = make_entry("temp", upper);
     var1.bind(temp, vcmd);
@@ -298,7 +295,7 @@ void DuctApp::build_upper() {
     connect(combo, &QComboBox::activated, this, [this](int) { contain([this] { calculate(); }); });
     place(grid, combo, 3, 1, {0, 12});
 
-    roughness_lbl = make_label(QStringLiteral("Roughness (mm)"), upper, "roughness_lbl");
+    roughness_lbl = make_label(qs(sizing::kMetricUnitLabels.roughness), upper, "roughness_lbl");
     place(grid, roughness_lbl, 3, 2, {10, 3});
     entry_roughness = make_entry("entry_roughness", upper);
     var2.bind(entry_roughness, vcmd);
@@ -360,12 +357,12 @@ void DuctApp::build_bottom() {
     entry_w = make_entry("entry_w", bottom_row);
     var5.bind(entry_w, vcmd);
     place(grid, entry_w, 0, 1, {1, 1});
-    lbl1 = make_label(QStringLiteral("mm           Height "), bottom_row, "lbl1");
+    lbl1 = make_label(qs(sizing::kMetricUnitLabels.width_height), bottom_row, "lbl1");
     place(grid, lbl1, 0, 2, {1, 1});
     entry_h = make_entry("entry_h", bottom_row);
     entry_h->setReadOnly(true);
     place(grid, entry_h, 0, 3, {1, 1});
-    lbl2 = make_label(QStringLiteral("mm"), bottom_row, "lbl2");
+    lbl2 = make_label(qs(sizing::kMetricUnitLabels.height), bottom_row, "lbl2");
     place(grid, lbl2, 0, 4, {1, 10});
 
     // Padding 10 on every side and stuck to no side: the row sits centred in the area.

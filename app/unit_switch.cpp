@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/duct_app.h"
+#include "app/utf8.h"
 #include "sizing/checked_math.h"
 #include "sizing/entry_number.h"
 #include "sizing/number_text.h"
@@ -25,23 +26,6 @@ namespace {
 namespace factor = sizing::factor;
 using sizing::PropertyKind;
 using sizing::UnitSystem;
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The labels the switch sets, per system; their blanks are part of the form's layout.
-struct SystemLabels {
-    std::string_view temperature, roughness, width_unit, height_unit;
-};
-constexpr SystemLabels kMetricTexts = {"Temperature (C)", "Roughness (mm)", "mm           Height ",
-                                       "mm"};
-constexpr SystemLabels kIPTexts = {"Temperature (F)", "Roughness (in)   ",
-                                   "in              Height ", "in"};
-
-const SystemLabels& labels_of(UnitSystem unit) {
-    return unit == UnitSystem::IP ? kIPTexts : kMetricTexts;
-}
 
 // The factor that takes a metric value of the kind into I-P units.
 double ip_per_metric(PropertyKind kind) {
@@ -72,19 +56,11 @@ double switched_value(double x, PropertyKind kind, UnitSystem to) {
 // The number of an entry's text; a text that does not convert stops the switch with a
 // one-line description naming the field.
 double number_of(const QString& text, std::string_view field) {
-    const std::string utf8 = text.toStdString();
-    if (const auto x = sizing::entry_number(utf8)) {
-        return *x;
+    try {
+        return sizing::read_number(text.toStdString());
+    } catch (const sizing::SizingError& failure) {
+        throw sizing::SizingError(std::string(field) + ": " + failure.what());
     }
-    std::string description(field);
-    description += ": '";
-    for (const char c : text.trimmed().toStdString()) {
-        if (c != '\n' && c != '\r') {
-            description += c;
-        }
-    }
-    description += "' is not a number";
-    throw sizing::SizingError(description);
 }
 
 // An ordered table with unique keys: entering a key again replaces its text in place.
@@ -139,7 +115,7 @@ void DuctApp::change_interface(const QString& unit) {
     if (!to) {
         return;
     }
-    const SystemLabels& texts = labels_of(*to);
+    const sizing::UnitLabels& texts = sizing::unit_labels(*to);
     try {
         // 1-3: the temperature.
         temp_lbl->setText(qs(texts.temperature));
@@ -200,8 +176,8 @@ void DuctApp::change_interface(const QString& unit) {
         var4.set(converted[1].second);
 
         // 12: the units of the rectangular row.
-        lbl1->setText(qs(texts.width_unit));
-        lbl2->setText(qs(texts.height_unit));
+        lbl1->setText(qs(texts.width_height));
+        lbl2->setText(qs(texts.height));
     } catch (const std::exception& failure) {
         // The switch stops where it is; nothing done so far is undone.
         write_output(QString::fromUtf8(failure.what()));

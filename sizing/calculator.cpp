@@ -43,18 +43,6 @@ constexpr FormReading kIPReading = {
     },
 };
 
-// The number in an entry's text. The failure line quotes the text without the white space
-// around it, so that a trailing line feed cannot break the line.
-double read_entry(std::string_view text) {
-    if (const auto x = entry_number(text)) {
-        return *x;
-    }
-    std::string description = "'";
-    description += trimmed(text);
-    description += "' is not a number";
-    throw SizingError(description);
-}
-
 // Runs one guarded stage; the stage names the step it is at in `step`. A failure replaces
 // the box with one line, the step's name and what went wrong, and discards the roughness
 // for the rest of the calculation; the frame then goes on.
@@ -78,9 +66,9 @@ void guarded(Calculation& calc, Stage&& stage) {
 void read_air(const FormReading& reading, const FormTexts& form, Quantities& q,
               std::string_view& step) {
     step = "Temperature";
-    q.T = reading.temperature(read_entry(form.temperature));
+    q.T = reading.temperature(read_number(form.temperature));
     step = "Roughness";
-    q.e = reading.length(read_entry(form.roughness));
+    q.e = reading.length(read_number(form.roughness));
     q.rho = thermo::PropsSI("D", "T", *q.T, "P", air_pressure, air_fluid);
     q.mu = thermo::PropsSI("V", "T", *q.T, "P", air_pressure, air_fluid);
 }
@@ -91,7 +79,7 @@ void read_value(const FormReading& reading, PropertyKind kind, std::string_view 
                 std::string_view text, Quantities& q, std::optional<double>& D,
                 std::string_view& step) {
     step = label;
-    const double x = read_entry(text);
+    const double x = read_number(text);
     switch (kind) {
         case PropertyKind::Diameter:
             D = reading.length(x);

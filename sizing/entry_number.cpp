@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "sizing/checked_math.h"
 #include "sizing/unicode_digits.h"
 
 namespace sizing {
@@ -83,6 +84,16 @@ std::optional<double> entry_number(std::string_view text) {
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+double read_number(std::string_view text) {
+    if (const auto x = entry_number(text)) {
+        return *x;
+    }
+    std::string description = "'";
+    description += trimmed(text);
+    description += "' is not a number";
+    throw SizingError(description);
 }
 
 }  // namespace sizing

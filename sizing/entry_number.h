@@ -17,6 +17,10 @@ namespace sizing {
 // lone point, exponents, group separators, malformed UTF-8) gives nothing.
 std::optional<double> entry_number(std::string_view text);
 
+// The number in an entry's text, or a SizingError "'<text>' is not a number" that quotes the
+// text without the white space around it (so that a trailing line feed cannot break the line).
+double read_number(std::string_view text);
+
 // The text without the white space around it: the ASCII blanks and line breaks (space, tab,
 // line feed, vertical tab, form feed, carriage return). Every byte of a multi-byte UTF-8
 // sequence is 0x80 or above, so trimming bytes never cuts into a character.

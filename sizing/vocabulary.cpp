@@ -46,6 +46,10 @@ std::optional<PropertyKind> kind_by_keyword(std::string_view label) {
     return std::nullopt;
 }
 
+const UnitLabels& unit_labels(UnitSystem unit) {
+    return unit == UnitSystem::Metric ? kMetricUnitLabels : kIPUnitLabels;
+}
+
 const std::array<Material, 4>& materials(UnitSystem unit) {
     return unit == UnitSystem::Metric ? kMetricMaterials : kIPMaterials;
 }

@@ -37,6 +37,19 @@ std::optional<PropertyKind> kind_of_label(UnitSystem unit, std::string_view labe
 // label contains, whatever its unit system (the unit switch classifies labels this way).
 std::optional<PropertyKind> kind_by_keyword(std::string_view label);
 
+// The form's labels that name a unit; their blanks are part of the form's layout.
+struct UnitLabels {
+    std::string_view temperature;   // beside the temperature entry
+    std::string_view roughness;     // beside the roughness entry
+    std::string_view width_height;  // between the width and the height entries
+    std::string_view height;        // after the height entry
+};
+inline constexpr UnitLabels kMetricUnitLabels = {"Temperature (C)", "Roughness (mm)",
+                                                 "mm           Height ", "mm"};
+inline constexpr UnitLabels kIPUnitLabels = {"Temperature (F)", "Roughness (in)   ",
+                                             "in              Height ", "in"};
+const UnitLabels& unit_labels(UnitSystem unit);
+
 // Duct materials and their absolute wall roughness in the system's length unit (mm or in).
 // The I-P values are stated values, not computed from the metric ones.
 struct Material {
