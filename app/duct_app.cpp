@@ -379,8 +379,9 @@ void DuctApp::build_text() {
     text_output = new QPlainTextEdit(frame_text);
     text_output->setObjectName(QStringLiteral("text_output"));
     text_output->setFont(fixed_font(QStringLiteral("Consolas"), 12));
-    // Report lines never wrap, so that their colons stay in one column.
-    text_output->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A report line is at most about 50 characters and fits the box, so its colons stay in
+    // one column; a longer failure line wraps rather than hiding behind a scroll bar.
+    text_output->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_output->setReadOnly(true);
     text_output->setMinimumSize(300, 145);
     fill->addWidget(text_output);

@@ -17,6 +17,9 @@ inline constexpr std::string_view kSamePropertiesRefusal =
 struct Calculation {
     Quantities q;     // the quantities as the calculation left them
     std::string box;  // the results-box text
+    // The first stage failure of the calculation, which the report's failure line cites as
+    // the cause; empty when no stage failed.
+    std::string first_failure;
 };
 
 // Runs the frame: air properties, the equality refusal, the dispatch of the six pairs, the

@@ -60,6 +60,9 @@ void guarded(Calculation& calc, Stage&& stage) {
         calc.box = "Air properties: ";
         calc.box += failure.what();
     }
+    if (calc.first_failure.empty()) {
+        calc.first_failure = calc.box;
+    }
     calc.q.e.reset();
 }
 
@@ -147,7 +150,7 @@ Calculation run_calculation(UnitSystem unit, const FormTexts& form, std::optiona
         guarded(calc, [&](std::string_view& step) { solve(calc.q, D, step); });
     }
 
-    calc.box = report_text(unit, D, calc.q);
+    calc.box = report_text(unit, D, calc.q, calc.first_failure);
     return calc;
 }
 

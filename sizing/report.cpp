@@ -60,7 +60,8 @@ constexpr std::string_view kFrictionLine = "Friction factor     : ";
 
 }  // namespace
 
-std::string report_text(UnitSystem unit, const std::optional<double>& D, const Quantities& q) {
+std::string report_text(UnitSystem unit, const std::optional<double>& D, const Quantities& q,
+                        std::string_view cause) {
     const std::array<Needed, 7> needed = {{
         {&D, "the equivalent diameter"},
         {&q.Q, "the flow rate"},
@@ -72,9 +73,14 @@ std::string report_text(UnitSystem unit, const std::optional<double>& D, const Q
     }};
     for (const Needed& n : needed) {
         if (!n.value->has_value()) {
-            std::string line = "Report: ";
+            std::string line = "No report: ";
             line += n.name;
             line += " is missing";
+            if (!cause.empty()) {
+                line += " (";
+                line += cause;
+                line += ')';
+            }
             return line;
         }
     }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "sizing/quantities.h"
 #include "sizing/vocabulary.h"
@@ -12,8 +13,10 @@ namespace sizing {
 // The report of a calculation in the units of `unit`, for the working diameter D (metres)
 // and the quantities q: eight lines separated by "\n", none after the last. When D, Q, v,
 // pressure_drop, rho, Re or f is missing, the first of them in that order is named in a
-// single failure line instead ("Report: the flow rate is missing"). Never throws a
+// single failure line instead, with the failure that caused it where there was one:
+// "No report: the flow rate is missing (Velocity: division by zero)". Never throws a
 // SizingError: any present value is written, however large, small or non-finite.
-std::string report_text(UnitSystem unit, const std::optional<double>& D, const Quantities& q);
+std::string report_text(UnitSystem unit, const std::optional<double>& D, const Quantities& q,
+                        std::string_view cause = {});
 
 }  // namespace sizing

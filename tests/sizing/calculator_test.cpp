@@ -279,58 +279,71 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DiameterCase{"diameter first, stored and solved", M, "20", mD, "300", mH, "1", 0.3, ""},
         DiameterCase{"diameter first, stored before property (2) fails", M, "20", mD, "300", mQ,
-                     ".", 0.3, "Report: the flow rate is missing"},
-        DiameterCase{"diameter first, its own text fails", M, "20", mD, ".", mQ, "100", kPrevious,
-                     "Report: the flow rate is missing"},
+                     ".", 0.3,
+                     "No report: the flow rate is missing (Flow Rate (l/s): '.' is not a number)"},
+        DiameterCase{
+            "diameter first, its own text fails", M, "20", mD, ".", mQ, "100", kPrevious,
+            "No report: the flow rate is missing (Equivalent Diameter (mm): '.' is not a number)"},
         DiameterCase{"diameter second, property (1) fails first", M, "20", mQ, "+", mD, "300",
-                     kPrevious, "Report: the flow rate is missing"},
+                     kPrevious,
+                     "No report: the flow rate is missing (Flow Rate (l/s): '+' is not a number)"},
         DiameterCase{"diameter second, the head loss needs the missing density", M, "", mH, "1", mD,
-                     "300", kPrevious, "Report: the flow rate is missing"},
+                     "300", kPrevious,
+                     "No report: the flow rate is missing (Temperature: '' is not a number)"},
         DiameterCase{"diameter second, stored though the air failed", M, "", mV, "5", mD, "300",
-                     0.3, "Report: the head loss is missing"},
+                     0.3, "No report: the head loss is missing (Temperature: '' is not a number)"},
         // The old diameter is used up to the friction factor, which fails: the roughness was
         // discarded with the failed input stage, so no report is built from it.
-        DiameterCase{"diameter second, its text fails", M, "20", mQ, "100", mD, "+.", kPrevious,
-                     "Report: the head loss is missing"},
+        DiameterCase{
+            "diameter second, its text fails", M, "20", mQ, "100", mD, "+.", kPrevious,
+            "No report: the head loss is missing (Equivalent Diameter (mm): '+.' is not a number)"},
         DiameterCase{"zero diameter with a flow rate", M, "20", mD, "0.0", mQ, "100", 0.0,
-                     "Report: the air velocity is missing"},
+                     "No report: the air velocity is missing (Velocity: division by zero)"},
         DiameterCase{"zero diameter with a velocity", M, "20", mD, "00", mV, "5", 0.0,
-                     "Report: the head loss is missing"},
+                     "No report: the head loss is missing (Friction factor: division by zero)"},
         DiameterCase{"zero flow rate with a diameter", M, "20", mD, "300", mQ, ".0", 0.3,
-                     "Report: the head loss is missing"}));
+                     "No report: the head loss is missing (Friction factor: division by zero)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FlowAndVelocity, WorkingDiameter,
     testing::Values(
         DiameterCase{"written from Q and v", M, "20", mQ, "100", mV, "5", kQvDiameter, ""},
         DiameterCase{"written though the temperature is empty", M, "", mQ, "100", mV, "5",
-                     kQvDiameter, "Report: the head loss is missing"},
+                     kQvDiameter,
+                     "No report: the head loss is missing (Temperature: '' is not a number)"},
         DiameterCase{"written though the library refuses the temperature", M, "-300", mV, "5", mQ,
-                     "100", kQvDiameter, "Report: the head loss is missing"},
+                     "100", kQvDiameter,
+                     "No report: the head loss is missing (Air properties: temperature T = "
+                     "-26.850000000000023 K: it must be a finite number above 0 K)"},
         DiameterCase{"zero velocity fails before the diameter", M, "20", mQ, "100", mV, "0.0",
-                     kPrevious, "Report: the head loss is missing"},
+                     kPrevious,
+                     "No report: the head loss is missing (Cross-section area: division by zero)"},
         DiameterCase{"zero flow rate gives a zero diameter", M, "20", mQ, "0.", mV, "5", 0.0,
-                     "Report: the head loss is missing"}));
+                     "No report: the head loss is missing (Friction factor: division by zero)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     HeadLossPairs, WorkingDiameter,
-    testing::Values(DiameterCase{"bisection fails at a zero flow rate", M, "20", mQ, "0.0", mH, "1",
-                                 kPrevious, "Report: the friction factor is missing"},
-                    DiameterCase{"bisection without a head loss", M, "20", mQ, "100", mH, ".",
-                                 kPrevious, "Report: the air velocity is missing"},
-                    DiameterCase{"diameter iteration fails on a zero head loss", M, "20", mV, "5",
-                                 mH, "0.0", 0.1, "Report: the flow rate is missing"},
-                    DiameterCase{"diameter iteration after a failed input stage", I, "68", iV, ".",
-                                 iH, "0.1", 0.1, "Report: the flow rate is missing"},
-                    DiameterCase{"velocity iteration never writes the diameter", M, "", mD, "300",
-                                 mH, "1", 0.3, "Report: the flow rate is missing"}));
+    testing::Values(
+        DiameterCase{
+            "bisection fails at a zero flow rate", M, "20", mQ, "0.0", mH, "1", kPrevious,
+            "No report: the friction factor is missing (Friction factor: division by zero)"},
+        DiameterCase{
+            "bisection without a head loss", M, "20", mQ, "100", mH, ".", kPrevious,
+            "No report: the air velocity is missing (Head Loss (Pa/m): '.' is not a number)"},
+        DiameterCase{"diameter iteration fails on a zero head loss", M, "20", mV, "5", mH, "0.0",
+                     0.1, "No report: the flow rate is missing (Diameter: division by zero)"},
+        DiameterCase{"diameter iteration after a failed input stage", I, "68", iV, ".", iH, "0.1",
+                     0.1,
+                     "No report: the flow rate is missing (Velocity (fpm): '.' is not a number)"},
+        DiameterCase{"velocity iteration never writes the diameter", M, "", mD, "300", mH, "1", 0.3,
+                     "No report: the flow rate is missing (Temperature: '' is not a number)"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NoPair, WorkingDiameter,
     testing::Values(DiameterCase{"labels of the other system", M, "20", iQ, "100", iV, "5",
-                                 kPrevious, "Report: the flow rate is missing"},
+                                 kPrevious, "No report: the flow rate is missing"},
                     DiameterCase{"one label of the other system", I, "68", iD, "8", mQ, "200",
-                                 kPrevious, "Report: the flow rate is missing"},
+                                 kPrevious, "No report: the flow rate is missing"},
                     DiameterCase{"the same label twice, whatever else fails", M, "", mQ, "100", mQ,
                                  ".", kPrevious, "Please select two different properties\n"},
                     DiameterCase{"the same I-P label twice", I, "68", iH, "0.1", iH, "0.1",
@@ -340,7 +353,7 @@ TEST(WorkingDiameter, IsNamedMissingUntilACalculationAssignsIt) {
     std::optional<double> D;
     FormTexts f = form(UnitSystem::Metric, kQ, "100", kV, "5");
     f.property1 = label(UnitSystem::IP, kQ);
-    EXPECT_EQ(sizing::calculate_metric(f, D), "Report: the equivalent diameter is missing");
+    EXPECT_EQ(sizing::calculate_metric(f, D), "No report: the equivalent diameter is missing");
     EXPECT_FALSE(D.has_value());
     f.property2 = f.property1;
     EXPECT_EQ(sizing::calculate_metric(f, D), "Please select two different properties\n");

@@ -74,13 +74,13 @@ TEST_F(ReportFixture, NamesTheFirstMissingQuantityInLineOrder) {
         const char* line;
     };
     const Case cases[] = {
-        {nullptr, "Report: the equivalent diameter is missing"},
-        {&Quantities::Q, "Report: the flow rate is missing"},
-        {&Quantities::v, "Report: the air velocity is missing"},
-        {&Quantities::pressure_drop, "Report: the head loss is missing"},
-        {&Quantities::rho, "Report: the air density is missing"},
-        {&Quantities::Re, "Report: the Reynolds number is missing"},
-        {&Quantities::f, "Report: the friction factor is missing"},
+        {nullptr, "No report: the equivalent diameter is missing"},
+        {&Quantities::Q, "No report: the flow rate is missing"},
+        {&Quantities::v, "No report: the air velocity is missing"},
+        {&Quantities::pressure_drop, "No report: the head loss is missing"},
+        {&Quantities::rho, "No report: the air density is missing"},
+        {&Quantities::Re, "No report: the Reynolds number is missing"},
+        {&Quantities::f, "No report: the friction factor is missing"},
     };
     for (UnitSystem unit : {UnitSystem::Metric, UnitSystem::IP}) {
         for (std::size_t i = 0; i < std::size(cases); ++i) {
