@@ -26,29 +26,32 @@ struct HeightSearch {
     double least_height;
 };
 
-constexpr HeightSearch kMetricSearch = {[](double D) { return D * factor::metric_to_si; },
-                                        25.0,
-                                        200.0,
-                                        10000,
-                                        5,
-                                        0.01,
-                                        25.0,
-                                        false,
-                                        0,
-                                        0,
-                                        25.0};
+constexpr HeightSearch kMetricSearch = {
+    .target = [](double D) { return D * factor::metric_to_si; },
+    .h_lo_start = 25.0,
+    .h_hi_least = 200.0,
+    .expand_limit = 10000,
+    .shrink_limit = 5,
+    .tolerance = 0.01,
+    .step = 25.0,
+    .top_up = false,
+    .top_up_tolerance = 0,
+    .top_up_limit = 0,
+    .least_height = 25.0,
+};
 constexpr HeightSearch kIPSearch = {
-    [](double D) { return D * factor::metric_to_si / factor::inch_in_mm; },
-    1.0,
-    8.0,
-    400.0,
-    0.5,
-    0.0004,
-    1.0,
-    true,
-    0.0004,
-    400.0,
-    1.0};
+    .target = [](double D) { return D * factor::metric_to_si / factor::inch_in_mm; },
+    .h_lo_start = 1.0,
+    .h_hi_least = 8.0,
+    .expand_limit = 400.0,
+    .shrink_limit = 0.5,
+    .tolerance = 0.0004,
+    .step = 1.0,
+    .top_up = true,
+    .top_up_tolerance = 0.0004,
+    .top_up_limit = 400.0,
+    .least_height = 1.0,
+};
 constexpr int kBisectionSteps = 40;
 
 // The height, in the unit of w, at which a w-wide rectangle matches D_target; infinite when
