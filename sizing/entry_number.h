@@ -18,7 +18,8 @@ namespace sizing {
 std::optional<double> entry_number(std::string_view text);
 
 // The number in an entry's text, or a SizingError "'<text>' is not a number" that quotes the
-// text without the white space around it (so that a trailing line feed cannot break the line).
+// text without the white space around it and with control characters inside it escaped
+// ("\n", "\x1b"), so that the description stays one line.
 double read_number(std::string_view text);
 
 // The text without the white space around it: the ASCII blanks and line breaks (space, tab,

@@ -1,9 +1,11 @@
 #include "sizing/entry_number.h"
+#include "sizing/checked_math.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -153,6 +155,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "\xFF"
                     "1",
                     "1\xE2\x80", "\xED\xA0\x80", std::string("1\0", 2)));
+
+TEST(ReadNumber, DescribesATextThatIsNoNumberInOneLine) {
+    struct Case {
+        std::string_view text, description;
+    };
+    for (const Case c : std::initializer_list<Case>{
+             {"12.5\n", ""},
+             {"", "'' is not a number"},
+             {" +. \n", "'+.' is not a number"},
+             {"1\n2", "'1\\n2' is not a number"},
+             {"1\r\t\x1b"
+              "2",
+              "'1\\r\\t\\x1b2' is not a number"},
+         }) {
+        if (c.description.empty()) {
+            EXPECT_EQ(sizing::read_number(c.text), 12.5);
+            continue;
+        }
+        try {
+            sizing::read_number(c.text);
+            ADD_FAILURE() << "no failure for " << c.text;
+        } catch (const sizing::SizingError& failure) {
+            EXPECT_EQ(failure.what(), c.description);
+        }
+    }
+}
 
 TEST(DecimalDigitValue, ClassifiesGeneralCategoryNd) {
     struct Case {
