@@ -299,10 +299,8 @@ void DuctApp::build_upper() {
     place(grid, roughness_lbl, 3, 2, {10, 3});
     entry_roughness = make_entry("entry_roughness", upper);
     var2.bind(entry_roughness, vcmd);
-    for (const sizing::Material& material : pipe_material) {
-        if (material.name == sizing::kDefaultMaterial)
-            var2.set(qs(sizing::shortest_text(material.roughness)));
-    }
+    var2.set(qs(sizing::shortest_text(
+        sizing::find_material(pipe_material, sizing::kDefaultMaterial)->roughness)));
     entry_roughness->setReadOnly(true);
     place(grid, entry_roughness, 3, 3, {3, 10});
 
@@ -417,11 +415,7 @@ bool DuctApp::check() {
         }
     }
     const std::string name = combo->currentText().toStdString();
-    const sizing::Material* material = nullptr;
-    for (const sizing::Material& m : pipe_material) {
-        if (m.name == name)
-            material = &m;
-    }
+    const sizing::Material* material = sizing::find_material(pipe_material, name);
     if (!material)
         throw std::out_of_range("no roughness for the material \"" + name + "\"");
     if (material->name == sizing::kCustom) {

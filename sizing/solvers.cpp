@@ -47,16 +47,24 @@ double pressure_of(const Quantities& q) {
     return (need(q.head_drop, kHead) * need(q.rho, kDensity)) * g;
 }
 
-// Steps 3 to 6 shared by the closed forms: Re, f, the head gradient and the pressure
-// gradient for the diameter D and the velocity in q.
-void finish_closed_form(Quantities& q, double D, std::string_view& step) {
+// Re, then f from the friction-factor routine, for the velocity v in a duct of diameter D;
+// each is stored the moment it is computed.
+double friction_at(Quantities& q, double v, double D, std::string_view& step) {
     step = kReynoldsStep;
-    const double v = need(q.v, kVelocity);
     const double Re = reynolds(q, v, D);
     q.Re = Re;
     step = kFrictionStep;
     const double f = friction_factor(Re, relative_roughness(q, D));
     q.f = f;
+    return f;
+}
+
+// Steps 3 to 6 shared by the closed forms: Re, f, the head gradient and the pressure
+// gradient for the diameter D and the velocity in q.
+void finish_closed_form(Quantities& q, double D, std::string_view& step) {
+    step = kReynoldsStep;
+    const double v = need(q.v, kVelocity);
+    const double f = friction_at(q, v, D, step);
     step = kHeadStep;
     const double head_drop = (f * checked_div(1, D)) * ((checked_pow(v, 2) / 2) / g);
     q.head_drop = head_drop;
@@ -122,12 +130,7 @@ void solve_diameter_head(Quantities& q, std::optional<double>& D, std::string_vi
     double v = kVelocityStart;
     q.v = v;
     for (int i = 0; i < kVelocityIterations; ++i) {
-        step = kReynoldsStep;
-        const double Re = reynolds(q, v, d);
-        q.Re = Re;
-        step = kFrictionStep;
-        const double f = friction_factor(Re, relative_roughness(q, d));
-        q.f = f;
+        const double f = friction_at(q, v, d, step);
         step = kVelocityStep;
         const double v_new =
             checked_pow(checked_div(((2 * d) * need(q.head_drop, kHead)) * g, f), 0.5);
@@ -152,11 +155,7 @@ void solve_velocity_head(Quantities& q, std::optional<double>& D, std::string_vi
     for (int i = 0; i < kDiameterIterations; ++i) {
         step = kReynoldsStep;
         const double v = need(q.v, kVelocity);
-        const double Re = reynolds(q, v, d);
-        q.Re = Re;
-        step = kFrictionStep;
-        const double f = friction_factor(Re, relative_roughness(q, d));
-        q.f = f;
+        const double f = friction_at(q, v, d, step);
         step = kDiameterStep;
         const double D_new = (checked_div(f, need(q.head_drop, kHead)) * checked_pow(v, 2)) / two_g;
         const bool converged = std::abs(D_new - d) < kDiameterTolerance;

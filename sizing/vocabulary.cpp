@@ -55,12 +55,19 @@ const std::array<Material, 4>& materials(UnitSystem unit) {
 }
 
 std::optional<double> material_roughness(UnitSystem unit, std::string_view name) {
-    for (const Material& m : materials(unit)) {
-        if (m.name == name) {
-            return m.roughness;
-        }
+    if (const Material* m = find_material(materials(unit), name)) {
+        return m->roughness;
     }
     return std::nullopt;
+}
+
+const Material* find_material(const std::array<Material, 4>& table, std::string_view name) {
+    for (const Material& m : table) {
+        if (m.name == name) {
+            return &m;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace sizing

@@ -72,6 +72,8 @@ inline constexpr std::array<Material, 4> kIPMaterials = {{
 }};
 const std::array<Material, 4>& materials(UnitSystem unit);
 std::optional<double> material_roughness(UnitSystem unit, std::string_view name);
+// The entry of `table` named `name`, or nullptr.
+const Material* find_material(const std::array<Material, 4>& table, std::string_view name);
 
 // Conversion factors, exactly as the program has always used them. They are not derived
 // from one another: their small mutual inconsistencies (0.03937007874 against 1/25.4) are
