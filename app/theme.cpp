@@ -6,6 +6,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "app/stable_palette_style.h"
+
 namespace theme {
 namespace {
 
@@ -49,8 +51,8 @@ QPalette make_palette(const Colours& c) {
 }  // namespace
 
 void use_fusion_style() {
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!qobject_cast<StablePaletteStyle*>(QApplication::style()))
+        QApplication::setStyle(new StablePaletteStyle);
 }
 
 QPalette light_palette() {
