@@ -13,6 +13,10 @@ inline constexpr double kReducingT = 132.6312;     // K
 inline constexpr double kReducingRho = 10447.7;    // mol/m^3
 inline constexpr double kMaxTemperature = 2000.0;  // K, upper limit of the equation
 inline constexpr double kMaxPressure = 2.0e9;      // Pa, upper limit of the equation
+// Pa, the lowest pressure evaluated. The equation itself goes down to the ideal gas, but
+// below this the density in kg/m^3 at 2000 K (p M / (R T), about 1.7e-6 p) would leave the
+// normal doubles and, towards the smallest subnormal pressures, round to 0.
+inline constexpr double kMinPressure = 1e-300;
 
 // The temperature-dependent factors n_i tau^t_i of the residual Helmholtz energy, computed
 // once for a temperature and reused by every density the solver tries.

@@ -124,6 +124,10 @@ double PropsSI(std::string_view output, std::string_view name1, double value1,
         refuse("temperature T = " + shortest(T) +
                " K is above 2000 K, the highest temperature the model covers");
     }
+    if (p < air::kMinPressure) {
+        refuse("pressure P = " + shortest(p) +
+               " Pa is below 1e-300 Pa, the lowest pressure the model is evaluated at");
+    }
     if (p > air::kMaxPressure) {
         refuse("pressure P = " + shortest(p) +
                " Pa is above 2000 MPa, the highest pressure the model covers");

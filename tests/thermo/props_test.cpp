@@ -72,6 +72,7 @@ TEST(PropsSI, MatchesReferenceTableAtOneAtmosphere) {
 }
 
 struct Refusal {
+    const char* name;  // the row's name in the test list
     const char* output;
     const char* name1;
     double value1;
@@ -103,26 +104,60 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Classes, PropsSIRefuses,
     ::testing::Values(
-        Refusal{"D",
+        Refusal{"two_phase",
+                "D",
                 "T",
                 80,
                 "P",
                 kAtm,
                 "Air",
                 {"T = 80 K", "P = 101325 Pa", "two-phase", "78.903 K", "81.720 K"}},
-        Refusal{"V", "T", 59.7, "P", kAtm, "Air", {"T = 59.7 K", "solid", "59.767 K"}},
-        Refusal{"D", "T", 59.5, "P", 1000, "Air", {"T = 59.5 K", "P = 1000 Pa", "59.75 K"}},
-        Refusal{"D", "T", 2000.5, "P", kAtm, "Air", {"T = 2000.5 K", "2000 K"}},
-        Refusal{"D", "T", 0, "P", kAtm, "Air", {"T = 0 K", "above 0 K"}},
-        Refusal{"D", "T", -20, "P", kAtm, "Air", {"T = -20 K", "above 0 K"}},
-        Refusal{"D", "T", kNaN, "P", kAtm, "Air", {"T = nan K", "finite"}},
-        Refusal{"D", "T", 300, "P", -kInf, "Air", {"P = -inf Pa", "finite"}},
-        Refusal{"D", "T", 300, "P", 0, "Air", {"P = 0 Pa", "above 0 Pa"}},
-        Refusal{"D", "T", 300, "P", 3e9, "Air", {"P = 3e+09 Pa", "2000 MPa"}},
-        Refusal{"H", "T", 300, "P", kAtm, "Air", {"\"H\"", "\"D\"", "\"V\""}},
-        Refusal{"D", "T", 300, "Q", 0, "Air", {"\"T\", \"Q\"", "\"P\""}},
-        Refusal{"D", "T", 300, "T", 300, "Air", {"\"T\", \"T\""}},
-        Refusal{"D", "T", 300, "P", kAtm, "Water", {"\"Water\"", "\"Air\""}}));
+        Refusal{"solid", "V", "T", 59.7, "P", kAtm, "Air", {"T = 59.7 K", "solid", "59.767 K"}},
+        Refusal{"below_triple_point",
+                "D",
+                "T",
+                59.5,
+                "P",
+                1000,
+                "Air",
+                {"T = 59.5 K", "P = 1000 Pa", "59.75 K"}},
+        Refusal{"too_hot", "D", "T", 2000.5, "P", kAtm, "Air", {"T = 2000.5 K", "2000 K"}},
+        Refusal{"zero_kelvin", "D", "T", 0, "P", kAtm, "Air", {"T = 0 K", "above 0 K"}},
+        Refusal{"negative_T", "D", "T", -20, "P", kAtm, "Air", {"T = -20 K", "above 0 K"}},
+        Refusal{"nan_T", "D", "T", kNaN, "P", kAtm, "Air", {"T = nan K", "finite"}},
+        Refusal{"minus_infinite_P", "D", "T", 300, "P", -kInf, "Air", {"P = -inf Pa", "finite"}},
+        Refusal{"zero_P", "D", "T", 300, "P", 0, "Air", {"P = 0 Pa", "above 0 Pa"}},
+        Refusal{"too_high_P", "D", "T", 300, "P", 3e9, "Air", {"P = 3e+09 Pa", "2000 MPa"}},
+        // Subnormal pressures, whose density rounded to 0 before there was a lower limit.
+        Refusal{"subnormal_P",
+                "D",
+                "T",
+                83.885416666590217,
+                "P",
+                1.7786363250284876e-322,
+                "Air",
+                {"P = 1.8e-322 Pa", "below 1e-300 Pa"}},
+        Refusal{"least_subnormal_P",
+                "V",
+                "P",
+                4.94e-324,
+                "T",
+                300,
+                "Air",
+                {"P = 5e-324 Pa", "below 1e-300 Pa"}},
+        Refusal{"just_below_least_P",
+                "D",
+                "T",
+                300,
+                "P",
+                9.99e-301,
+                "Air",
+                {"P = 9.99e-301 Pa", "1e-300 Pa"}},
+        Refusal{"unknown_output", "H", "T", 300, "P", kAtm, "Air", {"\"H\"", "\"D\"", "\"V\""}},
+        Refusal{"unknown_input", "D", "T", 300, "Q", 0, "Air", {"\"T\", \"Q\"", "\"P\""}},
+        Refusal{"same_input_twice", "D", "T", 300, "T", 300, "Air", {"\"T\", \"T\""}},
+        Refusal{"unknown_fluid", "D", "T", 300, "P", kAtm, "Water", {"\"Water\"", "\"Air\""}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // "T" and "P" may come in either order, for both outputs and for a refusal.
 TEST(PropsSI, InputOrderDoesNotMatter) {
@@ -159,6 +194,21 @@ TEST(PropsSI, EdgesAtOneAtmosphere) {
         EXPECT_GT(rho, c.rho_min);
         EXPECT_LT(rho, c.rho_max);
         EXPECT_GT(PropsSI("V", "T", c.T, "P", kAtm, "Air"), 0);
+    }
+}
+
+// At the lowest pressure evaluated, air is the ideal gas at every temperature of the model,
+// and both outputs are finite positive numbers.
+TEST(PropsSI, LowestPressureGivesTheIdealGas) {
+    using namespace thermo::air;
+    for (double T : {60.0, 83.885416666590217, 300.0, 2000.0}) {
+        SCOPED_TRACE(T);
+        const double rho = PropsSI("D", "T", T, "P", kMinPressure, "Air");
+        EXPECT_TRUE(std::isnormal(rho)) << rho;
+        const double ideal = kMinPressure * kMolarMass / (kGasConstant * T);
+        EXPECT_LE(std::abs(rho - ideal), 1e-12 * ideal);
+        const double mu = PropsSI("V", "T", T, "P", kMinPressure, "Air");
+        EXPECT_TRUE(std::isfinite(mu) && mu > 0) << mu;
     }
 }
 
