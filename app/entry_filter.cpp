@@ -139,6 +139,7 @@ EntryValidator::EntryValidator(QLineEdit* entry, FilterCommand command, QObject*
       cursor_(entry->cursorPosition()),
       reported_(entry->text()) {
     attach();
+    connect(entry, &QObject::destroyed, this, [this] { entry_ = nullptr; });
     entry->installEventFilter(this);
     connect(entry, &QLineEdit::textChanged, this, &EntryValidator::entry_text_changed);
     connect(entry, &QLineEdit::cursorPositionChanged, this, &EntryValidator::remember_caret);
@@ -280,10 +281,13 @@ void EntryValidator::entry_text_changed(const QString& text) {
 }
 
 bool EntryValidator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != entry_ || entry_->isReadOnly()) {
+    // The type first: the entry may be in its destructor, where only its address is safe.
+    const bool key_press = event->type() == QEvent::KeyPress;
+    if (watched != entry_ || !(key_press || event->type() == QEvent::ContextMenu) ||
+        entry_->isReadOnly()) {
         return false;
     }
-    if (event->type() == QEvent::KeyPress) {
+    if (key_press) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         if (key->matches(QKeySequence::Undo)) {
             undo();
@@ -293,7 +297,8 @@ bool EntryValidator::eventFilter(QObject* watched, QEvent* event) {
             redo();
             return true;
         }
-    } else if (event->type() == QEvent::ContextMenu) {
+    }
+    if (event->type() == QEvent::ContextMenu) {
         show_context_menu(*static_cast<const QContextMenuEvent*>(event));
         return true;
     }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QString>
 #include <QValidator>
 
@@ -110,7 +109,7 @@ private:
     void entry_text_changed(const QString& text);
     void show_context_menu(const QContextMenuEvent& event);
 
-    QPointer<QLineEdit> entry_;
+    QLineEdit* entry_;  // null once the entry is destroyed
     FilterCommand command_;
 
     // All of these change inside validate(), which Qt declares const.
