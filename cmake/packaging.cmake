@@ -17,7 +17,6 @@ the other two follow at once, with the air density, the Reynolds number and
 the friction factor. Given a width, it proposes the height of a rectangular
 duct of the same equivalent diameter. Metric and I-P units, a light and a
 dark look.")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
