@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/duct_app.h"
+#include "app/theme.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    theme::use_fusion_style();
     DuctApp window;
     window.show();
     settle();

@@ -1,16 +1,21 @@
-// The entry filter's decision on arbitrary proposed texts, runs, actions and triggers: the
-// texts decoded from UTF-8 (invalid sequences included) and, for the proposed text, also
-// taken as raw UTF-16 (lone surrogates included).
+// The entry filter's decision, as the window hands it four texts (DuctApp::only_numbers), on
+// arbitrary proposed texts, runs, actions and triggers: the texts decoded from UTF-8 (invalid
+// sequences included) and, for the proposed text, also taken as raw UTF-16 (lone surrogates
+// included).
 //   fields: proposed text, inserted or deleted run, action ("0" or "1"), trigger ("key"...)
+#include <QApplication>
 #include <QString>
 
 #include <optional>
 
-#include "app/entry_filter.h"
+#include "app/duct_app.h"
 #include "fuzz/fuzz_input.h"
 #include "sizing/entry_number.h"
 
 namespace {
+
+// One window for the whole run, on the offscreen platform.
+const DuctApp* window = nullptr;
 
 QString utf8(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -24,8 +29,8 @@ QString utf16(std::string_view bytes) {
 
 void check(const QString& proposed, const QString& run, const QString& action,
            const QString& trigger) {
-    const bool allowed = judge_number_edit(proposed, run, action, trigger);
-    fuzz::require(judge_number_edit(proposed, run, action, trigger) == allowed,
+    const bool allowed = window->only_numbers(proposed, run, action, trigger);
+    fuzz::require(window->only_numbers(proposed, run, action, trigger) == allowed,
                   "the same edit is judged the same twice");
     const QByteArray bytes = proposed.toUtf8();
     const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -43,6 +48,15 @@ void check(const QString& proposed, const QString& run, const QString& action,
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(*argc, *argv);
+    static const DuctApp the_window;
+    window = &the_window;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto f = fuzz::fields<4>(data, size);

@@ -3,40 +3,25 @@
 // does not end on the report it should.
 //
 //   QT_QPA_PLATFORM=offscreen memcheck_session
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTest>
 
 #include <cstdio>
 #include <memory>
 
 #include "app/duct_app.h"
+#include "app/theme.h"
+#include "tests/app/gui_driver.h"
 
 namespace {
 
-// One key press per code point, as a keyboard delivers characters.
-void type_into(QWidget* widget, const QString& keys) {
-    for (const char32_t cp : keys.toUcs4()) {
-        const QString text = QString::fromUcs4(&cp, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
-void click(QWidget* selector, const QString& text) {
-    for (auto* segment : selector->findChildren<QAbstractButton*>()) {
-        if (segment->text() == text)
-            QTest::mouseClick(segment, Qt::LeftButton);
-    }
-}
+using gui_test::click_segment;
+using gui_test::press;
+using gui_test::type_into;
 
 void settle() {
     for (int i = 0; i < 5; ++i)
@@ -49,6 +34,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    theme::use_fusion_style();
     auto window = std::make_unique<DuctApp>();
     window->show();
     settle();
@@ -66,36 +52,36 @@ int main(int argc, char** argv) {
     QLineEdit* first = entry("first_entry");
     first->end(false);
     type_into(first, QStringLiteral("5a-"));
-    QTest::keyClick(first, Qt::Key_Backspace);
-    QTest::keyClick(first, Qt::Key_Left, Qt::ShiftModifier);
+    press(first, Qt::Key_Backspace);
+    press(first, Qt::Key_Left, Qt::ShiftModifier);
     type_into(first, QStringLiteral("2"));
-    QTest::keyClick(first, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(first, Qt::Key_Y, Qt::ControlModifier);
+    press(first, Qt::Key_Z, Qt::ControlModifier);
+    press(first, Qt::Key_Y, Qt::ControlModifier);
     // A letter refused right after a redo, which Qt 6.4's roll-back once answered with
     // uninitialised characters.
     QLineEdit* temperature = entry("temp");
-    QTest::keyClick(temperature, Qt::Key_Left, Qt::ShiftModifier);
+    press(temperature, Qt::Key_Left, Qt::ShiftModifier);
     type_into(temperature, QStringLiteral("3"));
-    QTest::keyClick(temperature, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(temperature, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    press(temperature, Qt::Key_Z, Qt::ControlModifier);
+    press(temperature, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     type_into(temperature, QStringLiteral("a"));
     type_into(entry("entry_w"), QString::fromUcs4(U"3\u0660\u0660"));  // 300, Arabic-Indic
     // A custom roughness, pasted, then an input method's commit.
-    QTest::keyClick(menu("combo"), Qt::Key_End);
+    press(menu("combo"), Qt::Key_End);
     QLineEdit* roughness = entry("entry_roughness");
     QGuiApplication::clipboard()->setText(QStringLiteral("0.09"));
-    QTest::keyClick(roughness, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(roughness, Qt::Key_V, Qt::ControlModifier);
+    press(roughness, Qt::Key_A, Qt::ControlModifier);
+    press(roughness, Qt::Key_V, Qt::ControlModifier);
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("5"));
     QApplication::sendEvent(roughness, &commit);
     // Another pair of properties, both unit systems and both appearances.
-    QTest::keyClick(menu("combo2"), Qt::Key_Up);
-    click(units, QStringLiteral("I-P"));
-    click(mode, QStringLiteral("Dark"));
+    press(menu("combo2"), Qt::Key_Up);
+    click_segment(units, QStringLiteral("I-P"));
+    click_segment(mode, QStringLiteral("Dark"));
     settle();
-    click(units, QStringLiteral("Metric"));
-    click(mode, QStringLiteral("Light"));
+    click_segment(units, QStringLiteral("Metric"));
+    click_segment(mode, QStringLiteral("Light"));
     settle();
 
     const QString box =

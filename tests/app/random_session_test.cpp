@@ -4,15 +4,12 @@
 // runs that session again (`ZERVANE_SESSION_ACTIONS=<k>` sets its length).
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTest>
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +21,7 @@
 #include <vector>
 
 #include "app/duct_app.h"
-#include "app/entry_filter.h"
+#include "tests/app/gui_driver.h"
 #include "tests/support/results_text.h"
 
 namespace {
@@ -86,12 +83,6 @@ Action key(const char* target, int key, Qt::KeyboardModifiers modifiers = Qt::No
 }
 Action type(const char* target, const QString& text) {
     return {Action::Type, target, text};
-}
-
-// The filter's verdict on a text typed into an entry.
-bool admitted(const QString& text) {
-    return text.isEmpty() ||
-           judge_number_edit(text, QString(), QStringLiteral("1"), QStringLiteral("key"));
 }
 
 // `after` is `before` with one run of characters taken out.
@@ -171,11 +162,7 @@ public:
         return text;
     }
 
-    QLineEdit* entry(const char* name) const {
-        auto* found = window_.findChild<QLineEdit*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    QLineEdit* entry(const char* name) const { return gui_test::find<QLineEdit>(&window_, name); }
 
 private:
     std::size_t pick(std::size_t n) { return static_cast<std::size_t>(rng_() % n); }
@@ -222,31 +209,28 @@ private:
     }
 
     QWidget* widget(const std::string& name) const {
-        auto* found = window_.findChild<QWidget*>(QString::fromStdString(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return gui_test::find<QWidget>(&window_, name.c_str());
+    }
+
+    // The window's filter on a text typed into an entry.
+    bool admitted(const QString& text) const {
+        return text.isEmpty() ||
+               window_.only_numbers(text, QString(), QStringLiteral("1"), QStringLiteral("key"));
     }
 
     void act(const Action& a) {
         QWidget* target = widget(a.target);
         switch (a.kind) {
             case Action::Type:
-                // One key press per code point, as a keyboard delivers characters.
-                for (const char32_t cp : a.text.toUcs4()) {
-                    const QString text = QString::fromUcs4(&cp, 1);
-                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-                    QApplication::sendEvent(target, &press);
-                    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-                    QApplication::sendEvent(target, &release);
-                }
+                gui_test::type_into(target, a.text);
                 break;
             case Action::Key:
             case Action::Menu:
-                QTest::keyClick(target, Qt::Key(a.key), a.modifiers);
+                gui_test::press(target, Qt::Key(a.key), a.modifiers);
                 break;
             case Action::Paste:
                 QGuiApplication::clipboard()->setText(a.text);
-                QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+                gui_test::press(target, Qt::Key_V, Qt::ControlModifier);
                 break;
             case Action::Commit: {
                 // An input method talks only to widgets that take its input (a read-only
@@ -260,17 +244,13 @@ private:
             }
             case Action::Units:
             case Action::Mode:
-                for (auto* segment : target->findChildren<QAbstractButton*>()) {
-                    if (segment->text() == a.text)
-                        QTest::mouseClick(segment, Qt::LeftButton);
-                }
+                gui_test::click_segment(target, a.text);
                 break;
         }
     }
 
     bool check(const Action& action, const std::map<std::string, QString>& before) {
-        const QString box =
-            window_.findChild<QPlainTextEdit*>(QStringLiteral("text_output"))->toPlainText();
+        const QString box = gui_test::find<QPlainTextEdit>(&window_, "text_output")->toPlainText();
         const std::string box_utf8 = box.toStdString();
         EXPECT_TRUE(results_text::is_report(box_utf8) || results_text::is_one_line(box_utf8) ||
                     box == kGateRefusal || box == kSameRefusal)
@@ -287,9 +267,8 @@ private:
             return !value.isEmpty() && value != QLatin1String("0");
         };
         if (passes("first_entry") && passes("second_entry"))
-            roughness_open_ =
-                window_.findChild<QComboBox*>(QStringLiteral("combo"))->currentText() ==
-                QLatin1String("Custom");
+            roughness_open_ = gui_test::find<QComboBox>(&window_, "combo")->currentText() ==
+                              QLatin1String("Custom");
         EXPECT_EQ(!entry("entry_roughness")->isReadOnly(), roughness_open_) << recent();
 
         // A filtered entry holds what the filter admits, or a text that a deletion or the
@@ -344,7 +323,9 @@ TEST_P(SeededSession, KeepsEveryPromiseAfterEveryAction) {
     run(GetParam(), kActions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededSession, ::testing::Values(1, 2, 3, 20240611, 977),
+// Seeds 102, 106 and 114 drew sessions in which an entry once came to hold characters that
+// nobody typed (stale characters after a redo, a blank from a redo in another entry).
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededSession, ::testing::Values(1, 2, 3, 102, 106, 114),
                          [](const auto& row) { return "seed_" + std::to_string(row.param); });
 
 // A session chosen by hand: ZERVANE_SESSION_SEED and, optionally, ZERVANE_SESSION_ACTIONS.
@@ -359,22 +340,21 @@ TEST_F(WindowSession, ChosenSeed) {
 // Fixed sessions: select the last digit, type over it, undo, redo, then type a letter the
 // filter refuses. Qt 6.4's roll-back of the refused letter after a redo used to put stale
 // characters into the entry ("2", U+0000, "2").
-struct FixedSession {
+struct FixedCase {
     const char* name;
     const char* entry;
     Action redo;
     QString after_redo;
 };
 
-void PrintTo(const FixedSession& s, std::ostream* os) {
+void PrintTo(const FixedCase& s, std::ostream* os) {
     *os << s.name;
 }
 
-class RefusalAfterRedo : public WindowSession,
-                         public ::testing::WithParamInterface<FixedSession> {};
+class FixedSession : public WindowSession, public ::testing::WithParamInterface<FixedCase> {};
 
-TEST_P(RefusalAfterRedo, LeavesTheRedoneText) {
-    const FixedSession& s = GetParam();
+TEST_P(FixedSession, RefusedLetterAfterRedoKeepsEveryPromise) {
+    const FixedCase& s = GetParam();
     Session session(0);
     for (const Action& a : {key(s.entry, Qt::Key_Left, Qt::ShiftModifier), type(s.entry, "3"),
                             key(s.entry, Qt::Key_Z, Qt::ControlModifier), s.redo}) {
@@ -386,13 +366,11 @@ TEST_P(RefusalAfterRedo, LeavesTheRedoneText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fault, RefusalAfterRedo,
-    ::testing::Values(FixedSession{"temperature_ctrl_y", "temp",
-                                   key("temp", Qt::Key_Y, Qt::ControlModifier), "23"},
-                      FixedSession{
-                          "first_entry_ctrl_shift_z", "first_entry",
-                          key("first_entry", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier),
-                          "103"}),
+    StartUpForm, FixedSession,
+    ::testing::Values(
+        FixedCase{"temperature_ctrl_y", "temp", key("temp", Qt::Key_Y, Qt::ControlModifier), "23"},
+        FixedCase{"first_entry_ctrl_shift_z", "first_entry",
+                  key("first_entry", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), "103"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

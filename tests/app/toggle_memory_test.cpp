@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include "app/duct_app.h"
+#include "tests/app/gui_driver.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ std::size_t heap_in_use() {
     return info.uordblks + info.hblkhd;
 }
 
-QAbstractButton* segment(const QWidget* selector, const QString& text) {
-    for (auto* button : selector->findChildren<QAbstractButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
 TEST(AppearanceSwitch, HoldsNoNewMemoryAfterTheFirstSwitches) {
     if (!kSystemAllocator)
         GTEST_SKIP() << "a sanitizer's allocator does not report to mallinfo2";
@@ -44,10 +37,10 @@ TEST(AppearanceSwitch, HoldsNoNewMemoryAfterTheFirstSwitches) {
     {
         DuctApp window;
         window.show();
-        const auto* mode = window.findChild<QWidget*>(QStringLiteral("mode_btn"));
+        auto* mode = gui_test::find<QWidget>(&window, "mode_btn");
         ASSERT_NE(mode, nullptr);
-        QAbstractButton* light = segment(mode, QStringLiteral("Light"));
-        QAbstractButton* dark = segment(mode, QStringLiteral("Dark"));
+        QAbstractButton* light = gui_test::segment(mode, QStringLiteral("Light"));
+        QAbstractButton* dark = gui_test::segment(mode, QStringLiteral("Dark"));
         ASSERT_NE(light, nullptr);
         ASSERT_NE(dark, nullptr);
         const auto toggle = [&](int times) {

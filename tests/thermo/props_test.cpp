@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ struct Refusal {
     const char* fluid;
     std::vector<const char*> words;  // what the message must mention
 };
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class PropsSIRefuses : public ::testing::TestWithParam<Refusal> {};
 
