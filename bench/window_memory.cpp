@@ -1,7 +1,7 @@
 // The started window's resident memory over 1000 recalculations and then 1000 appearance
 // switches: the peak (VmHWM) after each run, and the growth from the first hundred events
 // of a run to its last hundred (the highest VmRSS seen in each). Exits with status 1 when a
-// peak reaches 60 MB or a run grows by more than one allocator chunk.
+// peak reaches 60 MB or a run grows by more than 256 KiB.
 //
 //   QT_QPA_PLATFORM=offscreen window_memory
 #include <QAbstractButton>
@@ -23,9 +23,11 @@ namespace {
 constexpr int kEvents = 1000;
 constexpr int kHundred = 100;
 constexpr long kPeakLimitKiB = 60 * 1024;
-// RSS moves in pages and the allocator takes memory from the system in chunks of 128 KiB
-// (its default top pad); growth below one chunk is no growth.
-constexpr long kGrowthToleranceKiB = 128;
+// RSS moves in pages, and the allocator's heap fragments a little while the caches of the
+// first events settle: up to 64 KiB was seen with the live heap the same at the first and the
+// last hundred (heaptrack). A leak of one appearance switch's cache names alone would be
+// 2.8 kB an event, 2.5 MB over the run.
+constexpr long kGrowthToleranceKiB = 256;
 
 // A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:").
 long status_kib(const std::string& field) {
