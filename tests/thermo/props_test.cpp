@@ -7,14 +7,17 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/param_names.h"
 #include "thermo/air_eos.h"
 
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using thermo::PropsError;
 using thermo::PropsSI;
 
@@ -72,6 +75,7 @@ TEST(PropsSI, MatchesReferenceTableAtOneAtmosphere) {
 }
 
 struct Refusal {
+    const char* name;
     const char* output;
     const char* name1;
     double value1;
@@ -81,20 +85,20 @@ struct Refusal {
     std::vector<const char*> words;  // what the message must mention
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PropsSIRefuses : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(PropsSIRefuses, WithAMessageNamingTheProblem) {
     const Refusal& c = GetParam();
-    try {
-        PropsSI(c.output, c.name1, c.value1, c.name2, c.value2, c.fluid);
-        FAIL() << "no PropsError";
-    } catch (const PropsError& e) {
-        const std::string what = e.what();
-        EXPECT_EQ(what.find('\n'), std::string::npos) << what;
-        for (const char* word : c.words) {
-            EXPECT_THAT(what, HasSubstr(word));
-        }
+    std::vector<::testing::Matcher<std::string>> message = {Not(HasSubstr("\n"))};
+    for (const char* word : c.words) {
+        message.push_back(HasSubstr(word));
     }
+    EXPECT_THAT([&] { return PropsSI(c.output, c.name1, c.value1, c.name2, c.value2, c.fluid); },
+                ::testing::ThrowsMessage<PropsError>(::testing::AllOfArray(message)));
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -103,26 +107,36 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Classes, PropsSIRefuses,
     ::testing::Values(
-        Refusal{"D",
+        Refusal{"two_phase",
+                "D",
                 "T",
                 80,
                 "P",
                 kAtm,
                 "Air",
                 {"T = 80 K", "P = 101325 Pa", "two-phase", "78.903 K", "81.720 K"}},
-        Refusal{"V", "T", 59.7, "P", kAtm, "Air", {"T = 59.7 K", "solid", "59.767 K"}},
-        Refusal{"D", "T", 59.5, "P", 1000, "Air", {"T = 59.5 K", "P = 1000 Pa", "59.75 K"}},
-        Refusal{"D", "T", 2000.5, "P", kAtm, "Air", {"T = 2000.5 K", "2000 K"}},
-        Refusal{"D", "T", 0, "P", kAtm, "Air", {"T = 0 K", "above 0 K"}},
-        Refusal{"D", "T", -20, "P", kAtm, "Air", {"T = -20 K", "above 0 K"}},
-        Refusal{"D", "T", kNaN, "P", kAtm, "Air", {"T = nan K", "finite"}},
-        Refusal{"D", "T", 300, "P", -kInf, "Air", {"P = -inf Pa", "finite"}},
-        Refusal{"D", "T", 300, "P", 0, "Air", {"P = 0 Pa", "above 0 Pa"}},
-        Refusal{"D", "T", 300, "P", 3e9, "Air", {"P = 3e+09 Pa", "2000 MPa"}},
-        Refusal{"H", "T", 300, "P", kAtm, "Air", {"\"H\"", "\"D\"", "\"V\""}},
-        Refusal{"D", "T", 300, "Q", 0, "Air", {"\"T\", \"Q\"", "\"P\""}},
-        Refusal{"D", "T", 300, "T", 300, "Air", {"\"T\", \"T\""}},
-        Refusal{"D", "T", 300, "P", kAtm, "Water", {"\"Water\"", "\"Air\""}}));
+        Refusal{"solid", "V", "T", 59.7, "P", kAtm, "Air", {"T = 59.7 K", "solid", "59.767 K"}},
+        Refusal{"below_triple_point",
+                "D",
+                "T",
+                59.5,
+                "P",
+                1000,
+                "Air",
+                {"T = 59.5 K", "P = 1000 Pa", "59.75 K"}},
+        Refusal{"above_2000_K", "D", "T", 2000.5, "P", kAtm, "Air", {"T = 2000.5 K", "2000 K"}},
+        Refusal{"zero_kelvin", "D", "T", 0, "P", kAtm, "Air", {"T = 0 K", "above 0 K"}},
+        Refusal{
+            "negative_temperature", "D", "T", -20, "P", kAtm, "Air", {"T = -20 K", "above 0 K"}},
+        Refusal{"nan_temperature", "D", "T", kNaN, "P", kAtm, "Air", {"T = nan K", "finite"}},
+        Refusal{"infinite_pressure", "D", "T", 300, "P", -kInf, "Air", {"P = -inf Pa", "finite"}},
+        Refusal{"zero_pressure", "D", "T", 300, "P", 0, "Air", {"P = 0 Pa", "above 0 Pa"}},
+        Refusal{"above_2000_MPa", "D", "T", 300, "P", 3e9, "Air", {"P = 3e+09 Pa", "2000 MPa"}},
+        Refusal{"unknown_output", "H", "T", 300, "P", kAtm, "Air", {"\"H\"", "\"D\"", "\"V\""}},
+        Refusal{"unknown_input", "D", "T", 300, "Q", 0, "Air", {"\"T\", \"Q\"", "\"P\""}},
+        Refusal{"same_input_twice", "D", "T", 300, "T", 300, "Air", {"\"T\", \"T\""}},
+        Refusal{"unknown_fluid", "D", "T", 300, "P", kAtm, "Water", {"\"Water\"", "\"Air\""}}),
+    param_names::ByName());
 
 // "T" and "P" may come in either order, for both outputs and for a refusal.
 TEST(PropsSI, InputOrderDoesNotMatter) {
