@@ -22,8 +22,8 @@ struct Calculation {
     std::string first_failure;
 };
 
-// Runs the frame: air properties, the equality refusal, the dispatch of the six pairs, the
-// input stage, the solve stage and the report, each stage guarded on its own.
+// Runs the stages in order: air properties, the equality refusal, the dispatch of the six pairs,
+// the input stage, the solve stage and the report, each stage guarded on its own.
 Calculation run_calculation(UnitSystem unit, const FormTexts& form, std::optional<double>& D);
 
 }  // namespace sizing

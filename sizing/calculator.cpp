@@ -45,7 +45,7 @@ constexpr FormReading kIPReading = {
 
 // Runs one guarded stage; the stage names the step it is at in `step`. A failure replaces
 // the box with one line, the step's name and what went wrong, and discards the roughness
-// for the rest of the calculation; the frame then goes on.
+// for the rest of the calculation; the next stage still runs.
 template <typename Stage>
 void guarded(Calculation& calc, Stage&& stage) {
     std::string_view step;
