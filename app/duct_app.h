@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/accessible_names.h"
+#include "app/form_metrics.h"
 #include "sizing/calculator.h"
 #include "sizing/vocabulary.h"
 
@@ -78,6 +80,10 @@ private:
     sizing::FormTexts form_texts() const;
     void write_output(const QString& text);
     void write_height(const QString& text);
+
+    // The form's lengths for the default font; its controls' names for assistive technology.
+    FormScale px;
+    AccessibleNames names;
 
     EntryValidator* vcmd = nullptr;
     TextVar var1, var2, var3, var4, var5;

@@ -106,6 +106,7 @@ void keep_choice(QComboBox* selector, const QString& label) {
 
 void DuctApp::unit_change(const QString& unit) {
     change_interface(unit);
+    names.refresh();  // the labels that the switch rewrote name their entries
     universal_unit = unit;
     calculate();
 }
