@@ -22,8 +22,8 @@ struct ValueTexts {
 
 ValueTexts metric_values(double D, double Q, double v, double pressure_drop, double rho, double Re,
                          double f) {
-    return {plain_number_text(D * factor::metric_to_si, 0),
-            plain_number_text(Q * factor::metric_to_si, 2),
+    return {plain_number_text(D * factor::kMetricToSi, 0),
+            plain_number_text(Q * factor::kMetricToSi, 2),
             plain_number_text(v, 2),
             plain_number_text(pressure_drop, 2),
             plain_number_text(rho, 2),
@@ -33,21 +33,14 @@ ValueTexts metric_values(double D, double Q, double v, double pressure_drop, dou
 
 ValueTexts ip_values(double D, double Q, double v, double pressure_drop, double rho, double Re,
                      double f) {
-    return {plain_number_text(D * factor::metric_to_si / factor::inch_in_mm, 2),
-            plain_number_text(Q * factor::metric_to_si * factor::lps_in_cfm, 2),
-            plain_number_text(v * factor::mps_in_fpm, 2),
-            plain_number_text(pressure_drop * factor::pa_per_m_in_inwc_per_100ft, 3),
-            plain_number_text(rho * factor::kgm3_in_lbft3, 2),
+    return {plain_number_text(D * factor::kMetricToSi / factor::kInchInMm, 2),
+            plain_number_text(Q * factor::kMetricToSi * factor::kLpsInCfm, 2),
+            plain_number_text(v * factor::kMpsInFpm, 2),
+            plain_number_text(pressure_drop * factor::kPaPerMInInwcPer100ft, 3),
+            plain_number_text(rho * factor::kKgm3InLbft3, 2),
             grouped_number_text(Re),
             plain_number_text(f, 5)};
 }
-
-// Units after the value, each with the blank that separates it from the value.
-struct Units {
-    std::string_view D, Q, v, pressure_drop, rho;
-};
-constexpr Units kMetricUnits = {" mm", " l/s", " m/s", " Pa/m ", " kg/m\u00b3"};
-constexpr Units kIPUnits = {" in", " cfm", " fpm", " in.Wc/100ft ", " lb/ft\u00b3"};
 
 // Line labels, padded to 20 characters so that the colons line up in a monospaced box.
 constexpr std::string_view kDiameterLine = "Equivalent Diameter : ";
@@ -63,13 +56,13 @@ constexpr std::string_view kFrictionLine = "Friction factor     : ";
 std::string report_text(UnitSystem unit, const std::optional<double>& D, const Quantities& q,
                         std::string_view cause) {
     const std::array<Needed, 7> needed = {{
-        {&D, "the equivalent diameter"},
-        {&q.Q, "the flow rate"},
-        {&q.v, "the air velocity"},
-        {&q.pressure_drop, "the head loss"},
-        {&q.rho, "the air density"},
-        {&q.Re, "the Reynolds number"},
-        {&q.f, "the friction factor"},
+        {&D, quantity::kDiameter},
+        {&q.Q, quantity::kFlowRate},
+        {&q.v, quantity::kVelocity},
+        {&q.pressure_drop, quantity::kHeadLoss},
+        {&q.rho, quantity::kDensity},
+        {&q.Re, quantity::kReynolds},
+        {&q.f, quantity::kFriction},
     }};
     for (const Needed& n : needed) {
         if (!n.value->has_value()) {
@@ -88,29 +81,33 @@ std::string report_text(UnitSystem unit, const std::optional<double>& D, const Q
     const bool metric = unit == UnitSystem::Metric;
     const ValueTexts t =
         (metric ? metric_values : ip_values)(*D, *q.Q, *q.v, *q.pressure_drop, *q.rho, *q.Re, *q.f);
-    const Units& u = metric ? kMetricUnits : kIPUnits;
 
     std::string text;
     text.reserve(256);
+    // A line: its label, the value, then the unit after one blank (and a blank after some).
     const auto line = [&](std::string_view label, const std::string& value,
-                          std::string_view after) {
+                          std::string_view symbol = {}, std::string_view after = {}) {
         text += label;
         text += value;
+        if (!symbol.empty()) {
+            text += ' ';
+            text += symbol;
+        }
         text += after;
     };
-    line(kDiameterLine, t.D, u.D);
+    line(kDiameterLine, t.D, unit_symbol(unit, PropertyKind::Diameter));
     text += '\n';
-    line(kFlowLine, t.Q, u.Q);
+    line(kFlowLine, t.Q, unit_symbol(unit, PropertyKind::FlowRate));
     text += '\n';
-    line(kVelocityLine, t.v, u.v);
+    line(kVelocityLine, t.v, unit_symbol(unit, PropertyKind::Velocity));
     text += '\n';
-    line(kHeadLine, t.pressure_drop, u.pressure_drop);
+    line(kHeadLine, t.pressure_drop, unit_symbol(unit, PropertyKind::HeadLoss), " ");
     text += "\n\n";
-    line(kDensityLine, t.rho, u.rho);
+    line(kDensityLine, t.rho, density_unit(unit));
     text += '\n';
-    line(kReynoldsLine, t.Re, "");
+    line(kReynoldsLine, t.Re);
     text += '\n';
-    line(kFrictionLine, t.f, " ");
+    line(kFrictionLine, t.f, {}, " ");
     return text;
 }
 

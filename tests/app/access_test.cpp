@@ -20,10 +20,11 @@
 #include "app/segmented_selector.h"
 #include "sizing/calculator.h"
 #include "tests/app/form_probe.h"
+#include "tests/app/gui_driver.h"
 
 namespace {
 
-using form_probe::segment_of;
+using gui_test::segment;
 
 class KeyboardAndNames : public ::testing::Test {
 protected:
@@ -32,9 +33,7 @@ protected:
 
     template <class T>
     T* find(const char* name) {
-        T* widget = app.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return gui_test::find<T>(&app, name);
     }
 
     // The focused control as a short name: its objectName, or selector:segment.
@@ -47,18 +46,14 @@ protected:
         return focus->objectName();
     }
 
+    // Keys go where the focus is.
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+        gui_test::press(QApplication::focusWidget(), k, modifiers);
     }
-    void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    // Replaces the focused entry's text from the keyboard: End, then Backspace until empty.
     void retype(const QString& text) {
         auto* entry = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(entry, nullptr) << focus_name().toStdString();
-        key(Qt::Key_End);
-        while (!entry->text().isEmpty())
-            key(Qt::Key_Backspace);
-        keys(text);
+        gui_test::retype(entry, text);
     }
 
     QPalette palette_before = QApplication::palette();
@@ -193,13 +188,13 @@ TEST_F(KeyboardAndNames, EveryControlHasANameARoleAndAValueAlsoAfterTheUnitSwitc
     // The segments are checkable buttons that say which one is chosen.
     for (const auto& [text, checked] : {std::pair{"Light", true}, std::pair{"Dark", false}}) {
         QAccessibleInterface* seen =
-            QAccessible::queryAccessibleInterface(segment_of(find<QWidget>("mode_btn"), text));
+            QAccessible::queryAccessibleInterface(segment(find<QWidget>("mode_btn"), text));
         EXPECT_EQ(seen->text(QAccessible::Name), text);
         EXPECT_TRUE(seen->state().checkable) << text;
         EXPECT_EQ(seen->state().checked, checked) << text;
     }
 
-    segment_of(find<QWidget>("units"), "I-P")->click();
+    segment(find<QWidget>("units"), "I-P")->click();
     expect_seen(
         app,
         {{"temp", R::EditableText, "Temperature (F)", "68.00"},

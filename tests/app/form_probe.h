@@ -2,7 +2,6 @@
 // the colour that the window's grabbed image shows at a point of a control.
 #pragma once
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -15,15 +14,6 @@
 #include <cmath>
 
 namespace form_probe {
-
-// The segment of a two-segment selector that shows `text`; null if there is none.
-inline QAbstractButton* segment_of(const QWidget* selector, const QString& text) {
-    for (auto* button : selector->findChildren<QAbstractButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
 
 // Shows the window, makes it the active one, and stops the caret from blinking, so that two
 // grabs of the same state are the same pixels.

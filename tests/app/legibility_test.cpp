@@ -29,21 +29,20 @@
 #include "app/duct_app.h"
 #include "app/segmented_selector.h"
 #include "tests/app/form_probe.h"
+#include "tests/app/gui_driver.h"
 
 namespace {
 
 using form_probe::colour_at;
 using form_probe::rect_in;
-using form_probe::segment_of;
+using gui_test::segment;
 
 constexpr const char* kAreas[] = {"header", "upper", "main", "frame_bottom", "frame_text"};
 constexpr const char* kEntries[] = {"temp",         "entry_roughness", "first_entry",
                                     "second_entry", "entry_w",         "entry_h"};
 
 QWidget* child(const QWidget* window, const char* name) {
-    auto* widget = window->findChild<QWidget*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return gui_test::find<QWidget>(window, name);
 }
 
 // The controls that a user sees in an area: labels, entries, menus, selectors, the box.
@@ -161,7 +160,7 @@ TEST_P(AtDefaultFont, EveryTextFitsNothingOverlapsAndTheSizeIsFixed) {
     }
 
     expect_texts_fit(window, "in metric units");
-    segment_of(child(&window, "units"), "I-P")->click();
+    segment(child(&window, "units"), "I-P")->click();
     expect_texts_fit(window, "in I-P units");
 }
 
@@ -177,13 +176,9 @@ protected:
     ~Look() override { QApplication::setPalette(palette_before); }
 
     QWidget* find(const char* name) { return child(&app, name); }
-    void appearance(const char* mode) { segment_of(find("mode_btn"), mode)->click(); }
+    void appearance(const char* mode) { segment(find("mode_btn"), mode)->click(); }
     void choose(const char* combo, const QString& text) {
-        auto* menu = static_cast<QComboBox*>(find(combo));
-        const int index = menu->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        menu->setCurrentIndex(index);
-        emit menu->activated(index);
+        gui_test::choose(gui_test::find<QComboBox>(&app, combo), text);
     }
 
     QPalette palette_before = QApplication::palette();
@@ -235,8 +230,8 @@ TEST_F(Look, FocusRingStandsOutThreeToOneAroundEveryControlInBothAppearances) {
     for (const char* mode : {"Light", "Dark"}) {
         appearance(mode);
         double lowest = 21;
-        std::vector<QWidget*> controls = {segment_of(find("mode_btn"), mode),
-                                          segment_of(find("units"), "Metric")};
+        std::vector<QWidget*> controls = {segment(find("mode_btn"), mode),
+                                          segment(find("units"), "Metric")};
         for (const char* name : {"temp", "combo", "entry_roughness", "combo1", "first_entry",
                                  "combo2", "second_entry", "entry_w", "entry_h", "text_output"})
             controls.push_back(find(name));

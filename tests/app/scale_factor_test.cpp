@@ -16,10 +16,9 @@
 #include "app/duct_app.h"
 #include "app/form_style.h"
 #include "tests/app/form_probe.h"
+#include "tests/app/gui_driver.h"
 
 namespace {
-
-using form_probe::segment_of;
 
 int difference(const QColor& a, const QColor& b) {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
@@ -75,7 +74,7 @@ enum class Side { Left, Right, Top, Bottom };
 class WholeFrames : public ::testing::TestWithParam<const char*> {
 protected:
     WholeFrames() {
-        segment_of(app.findChild<QWidget*>("mode_btn"), GetParam())->click();
+        gui_test::segment(gui_test::find<QWidget>(&app, "mode_btn"), GetParam())->click();
         app.show();
     }
     ~WholeFrames() override { QApplication::setPalette(palette_before); }
@@ -128,7 +127,7 @@ TEST_P(WholeFrames, EveryFrameAndBorderIsDrawnOnEverySide) {
     for (const auto& [selector, text] :
          {std::pair{"mode_btn", GetParam() == std::string("Light") ? "Dark" : "Light"},
           std::pair{"units", "I-P"}}) {
-        const QWidget* segment = segment_of(app.findChild<QWidget*>(selector), text);
+        const QWidget* segment = gui_test::segment(app.findChild<QWidget*>(selector), text);
         const Side outer = text == std::string("Light") ? Side::Left : Side::Right;
         for (Side side : {outer, Side::Top, Side::Bottom})
             EXPECT_TRUE(edge_drawn(image, &app, segment, side, palette.color(QPalette::Mid)))
