@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -117,6 +118,11 @@ TEST_F(KeyboardAndNames, AWholeSessionByKeyboardAlone) {
     key(Qt::Key_Right);
     EXPECT_EQ(find<SegmentedSelector>("mode_btn")->selected(), "Dark");
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 80);
+    // The focus ring follows the focus to the chosen segment, through the restyling.
+    auto* ring = app.findChild<QFocusFrame*>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->widget(), QApplication::focusWidget());
 
     // The report of the converted form, as the I-P calculator makes it.
     const auto text = [&](const char* name) { return find<QLineEdit>(name)->text().toStdString(); };
