@@ -1,0 +1,27 @@
+#include "cli/json_text.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "sizing/number_text.h"
+
+namespace cli {
+
+void append_json_string(std::string& out, std::string_view text) {
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void append_json_number(std::string& out, double x) {
+    if (std::isfinite(x)) {
+        out += sizing::shortest_text(x);
+    } else {
+        out += "null";
+    }
+}
+
+void append_json_key(std::string& out, std::string_view key) {
+    append_json_string(out, key);
+    out += ':';
+}
+
+}  // namespace cli
