@@ -1,0 +1,18 @@
+# Installs the build into PREFIX and checks that zervane-size and its manual page are there.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+include(GNUInstallDirs)
+foreach(file ${CMAKE_INSTALL_BINDIR}/zervane-size ${CMAKE_INSTALL_MANDIR}/man1/zervane-size.1)
+    if(NOT EXISTS ${PREFIX}/${file})
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+file(READ ${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/zervane-size.1 page)
+if(NOT page MATCHES "zervane-size \\\\- size air ducts")
+    message(FATAL_ERROR "the installed manual page has no NAME line")
+endif()
+file(REMOVE_RECURSE ${PREFIX})

@@ -1,0 +1,87 @@
+// The installed program as a process: standard input and output, exit statuses, the locale.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class Process : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("zervane-size-process-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    struct Result {
+        int status;
+        std::string out, err;
+    };
+
+    // Runs the program with `args` (shell words) and `input` on standard input, in the
+    // environment `env` ("NAME=value ...").
+    Result run(const std::string& args, const std::string& input, const std::string& env = "") {
+        const auto in = dir_ / "in", out = dir_ / "out", err = dir_ / "err";
+        std::ofstream(in, std::ios::binary) << input;
+        const std::string command = "env " + env + " '" ZERVANE_SIZE "' " + args + " <'" +
+                                    in.string() + "' >'" + out.string() + "' 2>'" + err.string() +
+                                    "'";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read(out), read(err)};
+    }
+
+    static std::string read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(Process, ScheduleOnStandardInputWithASummaryOnlyOnStandardError) {
+    const auto r = run("--batch - --format json", "id,flow_rate,head_loss\na,100,1\nb,100,\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "2 rows, 1 failed\n");  // no progress line: standard error is a file
+    EXPECT_EQ(r.out.find("{\"id\":\"a\""), 0u) << r.out;
+    EXPECT_NE(r.out.find("\n{\"id\":\"b\""), std::string::npos) << r.out;
+}
+
+TEST_F(Process, OutputIsUtf8InAnyLocale) {
+    for (const char* locale : {"LC_ALL=C", "LC_ALL=POSIX", "LANG=tr_TR.ISO-8859-9 LC_ALL="}) {
+        const auto r = run("--flow-rate 100 --head-loss 1", "", locale);
+        EXPECT_EQ(r.status, 0) << locale << r.err;
+        EXPECT_NE(r.out.find("Density             : 1.2 kg/m\xC2\xB3\n"), std::string::npos)
+            << locale;
+        EXPECT_NE(r.out.find("Reynolds Number     : 44,883.05\n"), std::string::npos) << locale;
+    }
+}
+
+TEST_F(Process, ExitStatuses) {
+    EXPECT_EQ(run("--flow-rate 100 --head-loss 1", "").status, 0);
+    EXPECT_EQ(run("--flow-rate 100 --velocity 0", "").status, 1);
+    EXPECT_EQ(run("--flow-rate 100", "").status, 2);
+    EXPECT_EQ(run("--batch -", "a\n\"b\n").status, 2);
+    const auto help = run("--help", "");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.find("Usage: zervane-size") != std::string::npos) << help.out;
+}
+
+TEST(ManPage, GeneratedWithTheOptionsAndTheSchedule) {
+    std::ifstream in(ZERVANE_SIZE_MAN);
+    ASSERT_TRUE(in) << ZERVANE_SIZE_MAN;
+    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const char* part : {".SH NAME", ".SH SYNOPSIS", ".SH OPTIONS", ".SH SCHEDULE",
+                             ".SH \"EXIT STATUS\"", ".SH EXAMPLES", "\\-\\-head\\-loss"}) {
+        EXPECT_NE(page.find(part), std::string::npos) << part;
+    }
+}
+
+}  // namespace
