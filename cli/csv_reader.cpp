@@ -95,9 +95,12 @@ void CsvReader::finish() {
 
 bool CsvReader::next(CsvRecord& record) {
     while (ready_.empty() && !finished_) {
-        if (pos_ == end_ && !read_chunk()) {
-            finish();
-            break;
+        if (pos_ == end_) {
+            if (!read_chunk()) {
+                finish();
+                break;
+            }
+            continue;  // a chunk may hold nothing but the byte-order mark
         }
         const char* begin = chunk_.data() + pos_;
         const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', end_ - pos_));

@@ -7,7 +7,7 @@
 
 namespace cli {
 
-DuctResult size_duct(const DuctInput& input) {
+DuctResult size_duct(const DuctInput& input, sizing::BoxText box) {
     sizing::FormTexts form;
     form.temperature = input.temperature;
     form.roughness = input.roughness;
@@ -24,7 +24,7 @@ DuctResult size_duct(const DuctInput& input) {
     }
 
     DuctResult result;
-    result.calc = sizing::run_calculation(input.unit, form, result.D);
+    result.calc = sizing::run_calculation(input.unit, form, result.D, box);
     result.values = sizing::form_values(input.unit, result.D, result.calc.q);
     if (input.width) {
         result.height = input.unit == sizing::UnitSystem::Metric

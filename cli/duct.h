@@ -45,8 +45,9 @@ struct DuctResult {
 // Runs the calculator of the input's unit system on a fresh working diameter, then, when a
 // width is given, the height finder of the same system. The two given properties go to the
 // form's property (1) and (2) in the order of sizing::kPropertyKinds, so that the same pair
-// gives the same run whichever order it was given in.
-DuctResult size_duct(const DuctInput& input);
+// gives the same run whichever order it was given in. With BoxText::FailureOnly the box of a
+// calculation that succeeds stays empty.
+DuctResult size_duct(const DuctInput& input, sizing::BoxText box = sizing::BoxText::Always);
 
 // The roughness text that the window's roughness entry shows for a listed material: the
 // shortest text of its table value in `unit`.

@@ -164,7 +164,7 @@ std::string ScheduleRows::append_row(std::string& out,
         if (!resolved.error.empty()) {
             error = resolved.error;
         } else {
-            result = size_duct(resolved.input);
+            result = size_duct(resolved.input, sizing::BoxText::FailureOnly);
             if (!result->ok()) {
                 error = result->calc.box;
             }

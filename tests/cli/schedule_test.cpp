@@ -308,7 +308,7 @@ TEST(Schedule, UnusableInputIsAUsageError) {
         const char* input;
         const char* problem;
     };
-    for (const Case c : {Case{"", "empty"}, Case{"\n\n", "empty"},
+    for (const Case c : {Case{"", "empty"}, Case{"\n\n", "empty"}, Case{"\xEF\xBB\xBF", "empty"},
                          Case{"flow_rate,FLOW_RATE\n1,2\n", "'FLOW_RATE' appears twice"}}) {
         const auto r = run_cli({"--batch", "-"}, c.input);
         EXPECT_EQ(r.status, 2) << c.input;
