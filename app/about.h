@@ -1,5 +1,6 @@
-// Who made this build: the texts of the header's subtitle and web line. A packager changes
-// them here and nowhere else; the version comes from the project's version in CMake.
+// Who made this build: the texts of the header's subtitle and web line. They come from the
+// project's identity in the top-level CMakeLists.txt, which the package and its metadata
+// also take, so a packager changes them there and nowhere else.
 #pragma once
 
 #include <zervane/version.h>
@@ -7,7 +8,7 @@
 namespace about {
 
 inline constexpr const char* kVersion = zervane::kVersion;
-inline constexpr char kContactAddress[] = "contact@zervane.example";
-inline constexpr char kWebAddress[] = "https://zervane.example";
+inline constexpr const char* kContactAddress = zervane::kContactAddress;
+inline constexpr const char* kWebAddress = zervane::kWebAddress;
 
 }  // namespace about

@@ -12,33 +12,40 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "app/about.h"
-#include "app/entry_filter.h"
 #include "app/segmented_selector.h"
 #include "app/theme.h"
 #include "app/utf8.h"
 #include "sizing/number_text.h"
 #include "sizing/rectangular.h"
 
+Q_LOGGING_CATEGORY(lcWindow, "zervane.window")
+
 namespace {
 
 // Runs one handler so that no exception reaches Qt's event loop, which would end the program:
 // a failure ends the handling of this one event, and the form keeps what was already written.
+// The user sees nothing of it; the failure is logged for whoever runs the program.
 template <class Handler>
 void contain(Handler&& handler) noexcept {
     try {
         handler();
+    } catch (const std::exception& failure) {
+        qCWarning(lcWindow, "an event's handling stopped: %s", failure.what());
     } catch (...) {
+        qCWarning(lcWindow, "an event's handling stopped: unknown failure");
     }
 }
 
@@ -47,7 +54,8 @@ struct Pad {
     int left, right, top = 10, bottom = 10;
 };
 
-// Puts `widget` into a grid cell, stuck to the west (vertically centred), with `pad` around it.
+// Puts `widget` into a grid cell, at its left edge and vertically centred, with `pad` around
+// it.
 void place(QGridLayout* grid, QWidget* widget, int row, int column, Pad pad, int span = 1) {
     auto* cell = new QHBoxLayout;
     cell->setContentsMargins(pad.left, pad.top, pad.right, pad.bottom);
@@ -172,16 +180,14 @@ QString TextVar::get() const {
 
 void TextVar::set(const QString& text) {
     if (filter_)
-        filter_->program_write(entry_, text);
+        filter_->program_write(text);
     else
         entry_->setText(text);
 }
 
-void TextVar::bind(QLineEdit* entry, EntryValidator* filter) {
+void TextVar::bind(QLineEdit* entry, const FilterCommand& command) {
     entry_ = entry;
-    filter_ = filter;
-    if (filter_)
-        filter_->attach(entry_);
+    filter_ = new EntryValidator(entry, command, entry);
 }
 
 // DuctApp --------------------------------------------------------------------------------
@@ -190,17 +196,14 @@ DuctApp::DuctApp(QWidget* parent) : QMainWindow(parent) {
 #ifdef ZERVANE_EMBEDDED_ASSETS
     Q_INIT_RESOURCE(assets);
 #endif
-    theme::use_fusion_style();
     setWindowTitle(QStringLiteral("Zervane"));
     setFixedSize(480, 620);  // the size, and neither direction resizable
     if (const QIcon icon = load_icon(asset_path(QStringLiteral("logo.ico"))); !icon.isNull())
         setWindowIcon(icon);
 
-    vcmd = new EntryValidator(
-        [this](const QString& new_value, const QString& chr, const QString& action_type,
-               const QString& vtype) { return only_numbers(new_value, chr, action_type, vtype); },
-        this);
-    // var1 to var5 are bound to their entries as the areas are built.
+    vcmd = [](const ProposedEdit& edit) { return judge_number_edit(edit); };
+    // var1 to var5 get their entries, each with a validator calling vcmd, as the areas are
+    // built.
     properties = sizing::kMetricLabels;
     pipe_material = sizing::kMetricMaterials;
     universal_unit = qs(sizing::kMetric);
@@ -363,7 +366,7 @@ void DuctApp::build_bottom() {
     lbl2 = make_label(qs(sizing::kMetricUnitLabels.height), bottom_row, "lbl2");
     place(grid, lbl2, 0, 4, {1, 10});
 
-    // Padding 10 on every side and stuck to no side: the row sits centred in the area.
+    // Padding 10 on every side: the row sits centred in the area.
     outer->setContentsMargins(10, 10, 10, 10);
     outer->addWidget(bottom_row, 0, 0, Qt::AlignCenter);
     place_area(centralWidget(), frame_bottom, 3, 2, 2);
@@ -388,7 +391,7 @@ void DuctApp::build_text() {
 
 void DuctApp::listen() {
     for (TextVar* var : {&var1, &var2, &var3, &var4, &var5}) {
-        connect(var->entry(), &QLineEdit::textChanged, this,
+        connect(var->filter(), &EntryValidator::text_changed, this,
                 [this](const QString&) { contain([this] { calculate(); }); });
     }
 }
@@ -420,7 +423,7 @@ bool DuctApp::check() {
         throw std::out_of_range("no roughness for the material \"" + name + "\"");
     if (material->name == sizing::kCustom) {
         entry_roughness->setReadOnly(false);
-        vcmd->attach(entry_roughness);
+        var2.filter()->attach();
         return true;
     }
     // With notifications attached this write recalculates once more, nested; that nested
@@ -461,6 +464,11 @@ void DuctApp::equivalent_diameter_ip() {
 
 void DuctApp::toggle_mode(const QString& mode) {
     theme::apply_mode(mode);
+}
+
+bool DuctApp::only_numbers(const QString& new_value, const QString& chr, const QString& action_type,
+                           const QString& vtype) const {
+    return judge_number_edit({new_value, chr, edit_action(action_type), edit_trigger(vtype)});
 }
 
 QString DuctApp::asset_path(const QString& rel_path) {

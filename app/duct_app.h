@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/entry_filter.h"
 #include "sizing/calculator.h"
 #include "sizing/vocabulary.h"
 
@@ -17,16 +18,17 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class EntryValidator;
 
-// A text variable: the text of one editable entry. Writing it is a program write, which the
-// entry filter never refuses and which notifies the entry's change handlers like an edit.
+// The text of one editable entry, as the program reads and writes it. Writing it is a program
+// write: the entry's filter never refuses it, and it notifies like the user's edit.
 class TextVar {
 public:
     QString get() const;
     void set(const QString& text);
-    void bind(QLineEdit* entry, EntryValidator* filter);
+    // Puts a validator of its own, calling `command`, in front of `entry`.
+    void bind(QLineEdit* entry, const FilterCommand& command);
     QLineEdit* entry() const { return entry_; }
+    EntryValidator* filter() const { return filter_; }
 
 private:
     QLineEdit* entry_ = nullptr;
@@ -39,6 +41,20 @@ public:
     explicit DuctApp(QWidget* parent = nullptr);
     ~DuctApp() override;
 
+    // The full path of a file in the asset directory.
+    static QString asset_path(const QString& rel_path);
+
+    // The entry filter's decision for one proposed edit described in four texts: the proposed
+    // text, the inserted or deleted text, the kind of action ("0" a deletion) and the trigger
+    // ("key" the user's edit). The entries' validators call the same decision directly.
+    bool only_numbers(const QString& new_value, const QString& chr, const QString& action_type,
+                      const QString& vtype) const;
+
+    // How many recalculations this window has run, refused ones included: the cost of an
+    // event, for tests and benchmarks.
+    int recalculations() const { return recalculations_; }
+
+private:
     void build_title();
     void build_upper();
     void build_main();
@@ -50,6 +66,10 @@ public:
     // Unit selector handler: converts the form, stores the system, recalculates.
     void unit_change(const QString& unit);
     void change_interface(const QString& unit);
+    void switch_temperature(sizing::UnitSystem to);
+    void switch_materials(sizing::UnitSystem to);
+    void switch_properties(sizing::UnitSystem to);
+    void switch_rectangle_labels(sizing::UnitSystem to);
 
     // The one entry to a recalculation; `check` is its gate.
     void calculate();
@@ -63,23 +83,12 @@ public:
     // Appearance selector handler: "Light" or "Dark" for the whole application.
     void toggle_mode(const QString& mode);
 
-    // The full path of a file in the asset directory.
-    static QString asset_path(const QString& rel_path);
-
-    // The entry filter's decision for one proposed edit.
-    bool only_numbers(const QString& new_value, const QString& chr, const QString& action_type,
-                      const QString& vtype) const;
-
-    // How many recalculations this window has run, refused ones included: the cost of an
-    // event, for tests and benchmarks.
-    int recalculations() const { return recalculations_; }
-
-private:
     sizing::FormTexts form_texts() const;
     void write_output(const QString& text);
     void write_height(const QString& text);
 
-    EntryValidator* vcmd = nullptr;
+    // The one decision behind every filtered entry.
+    FilterCommand vcmd;
     TextVar var1, var2, var3, var4, var5;
     std::array<std::string_view, 4> properties{};
     std::array<sizing::Material, 4> pipe_material{};

@@ -1,19 +1,18 @@
 #include "app/entry_filter.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <algorithm>
-#include <cstddef>
+#include <utility>
 
-#include "app/duct_app.h"
 #include "sizing/unicode_digits.h"
 
 namespace {
-
-const QString kDeletion = QStringLiteral("0");
-const QString kInsertion = QStringLiteral("1");
-const QString kKey = QStringLiteral("key");
-const QString kForced = QStringLiteral("forced");
 
 // Reads a run of decimal digits starting at `pos`; returns how many it read and leaves `pos`
 // after them. Stops at the first code point that is no digit (or is malformed).
@@ -57,18 +56,22 @@ Difference difference(const QString& before, const QString& after) {
             after.mid(prefix, after.size() - prefix - suffix)};
 }
 
-// Restores the entry being written once the write is over, also if a handler throws.
-class WritingScope {
+// Sets a flag for the length of a scope and puts its earlier value back, also if a handler
+// throws.
+class Raised {
 public:
-    WritingScope(QLineEdit*& slot, QLineEdit* entry) : slot_(slot), outer_(slot) { slot_ = entry; }
-    ~WritingScope() { slot_ = outer_; }
-    WritingScope(const WritingScope&) = delete;
-    WritingScope& operator=(const WritingScope&) = delete;
+    explicit Raised(bool& flag) : flag_(flag), outer_(flag) { flag_ = true; }
+    ~Raised() { flag_ = outer_; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
 
 private:
-    QLineEdit*& slot_;
-    QLineEdit* outer_;
+    bool& flag_;
+    bool outer_;
 };
+
+// How many admitted texts an entry's history keeps for undo; older ones are dropped.
+constexpr std::size_t kHistoryLimit = 100;
 
 }  // namespace
 
@@ -106,111 +109,231 @@ bool NumberForm::matches(const QString& text) const {
     return matches(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-bool judge_number_edit(const QString& new_value, const QString& chr, const QString& action_type,
-                       const QString& vtype) {
-    Q_UNUSED(chr);
-    if (vtype != kKey) {
+bool judge_number_edit(const ProposedEdit& edit) {
+    if (edit.trigger != EditTrigger::Key) {
         return true;
     }
-    if (action_type == kDeletion) {
+    if (edit.action == EditAction::Deletion) {
         return true;
     }
-    if (new_value.isEmpty()) {
+    if (edit.new_value.isEmpty()) {
         return true;
     }
-    return NUM_POS.matches(new_value);
+    return NUM_POS.matches(edit.new_value);
 }
 
-bool DuctApp::only_numbers(const QString& new_value, const QString& chr, const QString& action_type,
-                           const QString& vtype) const {
-    return judge_number_edit(new_value, chr, action_type, vtype);
+EditAction edit_action(const QString& code) {
+    return code == QLatin1String("0") ? EditAction::Deletion : EditAction::Insertion;
 }
 
-EntryValidator::EntryValidator(FilterCommand command, QObject* parent)
-    : QValidator(parent), command_(std::move(command)) {}
-
-EntryValidator::Watched* EntryValidator::find(const QLineEdit* entry) const {
-    const auto it = std::find_if(watched_.begin(), watched_.end(),
-                                 [entry](const Watched& w) { return w.entry == entry; });
-    return it == watched_.end() ? nullptr : &*it;
+EditTrigger edit_trigger(const QString& code) {
+    return code == QLatin1String("key") ? EditTrigger::Key : EditTrigger::Forced;
 }
 
-void EntryValidator::attach(QLineEdit* entry) {
-    entry->setValidator(this);
-    if (find(entry)) {
+EntryValidator::EntryValidator(QLineEdit* entry, FilterCommand command, QObject* parent)
+    : QValidator(parent),
+      entry_(entry),
+      command_(std::move(command)),
+      accepted_(entry->text()),
+      history_{{entry->text(), entry->cursorPosition()}},
+      cursor_(entry->cursorPosition()),
+      reported_(entry->text()) {
+    attach();
+    connect(entry, &QObject::destroyed, this, [this] { entry_ = nullptr; });
+    entry->installEventFilter(this);
+    connect(entry, &QLineEdit::textChanged, this, &EntryValidator::entry_text_changed);
+    connect(entry, &QLineEdit::cursorPositionChanged, this, &EntryValidator::remember_caret);
+    connect(entry, &QLineEdit::selectionChanged, this, &EntryValidator::remember_caret);
+}
+
+void EntryValidator::attach() {
+    if (entry_) {
+        entry_->setValidator(this);
+    }
+}
+
+void EntryValidator::program_write(const QString& text) {
+    if (!entry_) {
         return;
     }
-    watched_.push_back({entry, entry->text(), QString(), false});
-    connect(entry, &QLineEdit::textChanged, this,
-            [this, entry](const QString& text) { text_changed(entry, text); });
-    connect(entry, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
-}
-
-void EntryValidator::forget(QObject* entry) {
-    std::erase_if(watched_, [entry](const Watched& w) { return w.entry == entry; });
-}
-
-void EntryValidator::program_write(QLineEdit* entry, const QString& text) {
-    const WritingScope scope(writing_, entry);
-    entry->setText(text);
-}
-
-void EntryValidator::text_changed(QLineEdit* entry, const QString& text) {
-    Watched* w = find(entry);
-    if (!w) {
-        return;
+    {
+        const Raised scope(writing_);
+        entry_->setText(text);
     }
-    if (w->has_refused && text == w->refused && text != w->accepted && writing_ != entry) {
-        // Qt applied an edit the command refused without undoing it (its undo and redo do
-        // this): put the accepted text back as the program's own write.
-        const QString accepted = w->accepted;
-        w->has_refused = false;
-        program_write(entry, accepted);
-        return;
+    // QLineEdit::setText leaves nothing to undo; neither does the program's write here.
+    history_ = {{entry_->text(), entry_->cursorPosition()}};
+    step_ = 0;
+}
+
+bool EntryValidator::undo() {
+    return step_ > 0 && replay(step_ - 1);
+}
+
+bool EntryValidator::redo() {
+    return step_ + 1 < history_.size() && replay(step_ + 1);
+}
+
+bool EntryValidator::replay(std::size_t step) {
+    if (!entry_) {
+        return false;
     }
-    w->accepted = text;
-    w->has_refused = false;
+    const Step target = history_[step];
+    if (!command_(describe(target.text, EditTrigger::Key))) {
+        return false;
+    }
+    {
+        const Raised scope(replaying_);
+        step_ = step;
+        entry_->setText(target.text);
+    }
+    entry_->setCursorPosition(target.cursor);
+    return true;
+}
+
+ProposedEdit EntryValidator::describe(const QString& proposed, EditTrigger trigger) const {
+    const Difference diff = difference(accepted_, proposed);
+    const bool deletion = diff.inserted.isEmpty() && !diff.removed.isEmpty();
+    return {proposed, deletion ? diff.removed : diff.inserted,
+            deletion ? EditAction::Deletion : EditAction::Insertion, trigger};
+}
+
+void EntryValidator::admit(const QString& text, int cursor, bool user_edit) const {
+    accepted_ = text;
+    // Every edit ends the selection; the cursor stays where the edit leaves it.
+    cursor_ = cursor;
+    selection_start_ = -1;
+    selection_length_ = 0;
+    if (user_edit) {
+        history_.resize(step_ + 1);
+        history_.push_back({text, cursor});
+        if (history_.size() > kHistoryLimit) {
+            history_.erase(history_.begin());
+        }
+        step_ = history_.size() - 1;
+    }
 }
 
 QValidator::State EntryValidator::validate(QString& input, int& pos) const {
-    Q_UNUSED(pos);
-    QLineEdit* entry = nullptr;
-    bool forced = false;
-    if (writing_ && writing_->text() == input) {
-        entry = writing_;
-        forced = true;
-    } else {
-        for (const Watched& w : watched_) {
-            if (w.entry->text() == input && w.accepted != input) {
-                entry = w.entry;
-                break;
-            }
-        }
-        if (!entry && std::any_of(watched_.begin(), watched_.end(),
-                                  [&input](const Watched& w) { return w.accepted == input; })) {
-            // A text an entry already holds is no edit (Qt asks this for returnPressed).
-            return Acceptable;
-        }
-    }
-
-    const Watched* record = entry ? find(entry) : nullptr;
-    const Difference diff = difference(record ? record->accepted : QString(), input);
-    const bool deletion = diff.inserted.isEmpty() && !diff.removed.isEmpty();
-    const bool allowed = command_(input, deletion ? diff.removed : diff.inserted,
-                                  deletion ? kDeletion : kInsertion, forced ? kForced : kKey);
-
-    // The command may have run anything; look the record up again.
-    Watched* w = entry ? find(entry) : nullptr;
-    if (forced || allowed) {
-        if (w) {
-            w->accepted = input;
-            w->has_refused = false;
-        }
+    if (input == accepted_) {
+        // No edit: Qt checks the text the entry holds (for returnPressed, for instance), or
+        // a refused edit is being taken back.
         return Acceptable;
     }
-    if (w) {
-        w->refused = input;
-        w->has_refused = true;
+    if (writing_ || replaying_) {
+        if (writing_) {
+            command_(describe(input, EditTrigger::Forced));
+        }
+        admit(input, pos, false);
+        return Acceptable;
     }
-    return Invalid;
+    if (command_(describe(input, EditTrigger::Key))) {
+        admit(input, pos, true);
+        return Acceptable;
+    }
+    input = accepted_;
+    pos = cursor_;
+    restore_selection_ = selection_length_ > 0;
+    return Acceptable;
+}
+
+void EntryValidator::remember_caret() {
+    if (!entry_ || entry_->text() != accepted_) {
+        return;
+    }
+    cursor_ = entry_->cursorPosition();
+    selection_start_ = entry_->selectionStart();
+    selection_length_ = entry_->selectionLength();
+}
+
+void EntryValidator::entry_text_changed(const QString& text) {
+    if (text != accepted_) {
+        // A change that no validation saw (the entry had another validator meanwhile): it is
+        // judged now, and taken back if the command refuses it.
+        const bool user_edit = !writing_;
+        if (!user_edit ||
+            command_(describe(text, user_edit ? EditTrigger::Key : EditTrigger::Forced))) {
+            admit(text, entry_->cursorPosition(), user_edit);
+        } else {
+            const int cursor = cursor_;
+            {
+                const Raised scope(replaying_);
+                entry_->setText(accepted_);
+            }
+            entry_->setCursorPosition(cursor);
+            return;
+        }
+    }
+    if (restore_selection_) {
+        // Qt drops the selection when it takes the refused edit back; the user keeps it.
+        restore_selection_ = false;
+        const int start = selection_start_;
+        const int length = selection_length_;
+        if (cursor_ == start) {
+            entry_->setSelection(start + length, -length);
+        } else {
+            entry_->setSelection(start, length);
+        }
+    }
+    if (text != reported_) {
+        reported_ = text;
+        emit text_changed(text);
+    }
+}
+
+bool EntryValidator::eventFilter(QObject* watched, QEvent* event) {
+    // The type first: the entry may be in its destructor, where only its address is safe.
+    const bool key_press = event->type() == QEvent::KeyPress;
+    if (watched != entry_ || !(key_press || event->type() == QEvent::ContextMenu) ||
+        entry_->isReadOnly()) {
+        return false;
+    }
+    if (key_press) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo)) {
+            undo();
+            return true;
+        }
+        if (key->matches(QKeySequence::Redo)) {
+            redo();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        show_context_menu(*static_cast<const QContextMenuEvent*>(event));
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Takes the menu entry's connection to one of the line edit's slots off, whether Qt made it
+// by name (as Qt 6.4 does) or by member pointer; true when there was one.
+template <class Slot>
+bool took_connection(QAction* action, const QLineEdit* entry, Slot slot, const char* slot_name) {
+    const bool by_pointer = QObject::disconnect(action, &QAction::triggered, entry, slot);
+    const bool by_name = QObject::disconnect(action, SIGNAL(triggered()), entry, slot_name);
+    return by_pointer || by_name;
+}
+
+}  // namespace
+
+// The entry's own context menu, with its Undo and Redo entries run by this validator. The
+// entries are found by their connection to QLineEdit's slots, since their texts are
+// translated; they get the object names that later Qt versions give them.
+void EntryValidator::show_context_menu(const QContextMenuEvent& event) {
+    QMenu* menu = entry_->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (took_connection(action, entry_, &QLineEdit::undo, SLOT(undo()))) {
+            action->setObjectName(QStringLiteral("edit-undo"));
+            action->setEnabled(step_ > 0);
+            connect(action, &QAction::triggered, this, [this] { undo(); });
+        } else if (took_connection(action, entry_, &QLineEdit::redo, SLOT(redo()))) {
+            action->setObjectName(QStringLiteral("edit-redo"));
+            action->setEnabled(step_ + 1 < history_.size());
+            connect(action, &QAction::triggered, this, [this] { redo(); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event.globalPos());
 }

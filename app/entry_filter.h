@@ -1,15 +1,17 @@
-// The numeric entry filter: the accepted form of a number typed into an entry, and the
-// validator that judges every proposed edit of the filtered entries.
+// The numeric entry filter: the accepted form of a number typed into an entry, the decision on
+// one proposed edit, and the validator that puts that decision in front of one entry.
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 #include <QValidator>
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
 
-class QLineEdit;
+class QContextMenuEvent;
 
 // The accepted form of a proposed text: a point alone, or an optional plus sign and a number
 // body (digits with an optional point and further digits, or a point and digits), then at
@@ -25,57 +27,103 @@ public:
 // Built once, before any window exists; every filtered entry uses it.
 extern const NumberForm NUM_POS;
 
-// The command that judges one proposed edit: (new_value, char, action_type, vtype) -> allow.
-// action_type "0" is a deletion, "1" an insertion; vtype "key" is a user's edit, "forced" a
-// write by the program.
-using FilterCommand = std::function<bool(const QString& new_value, const QString& chr,
-                                         const QString& action_type, const QString& vtype)>;
+// What a proposed edit does: the filter tells deletions from everything else.
+enum class EditAction { Deletion, Insertion };
+// Who proposes it: the user, editing the entry, or the program, writing it.
+enum class EditTrigger { Key, Forced };
 
-// The filter's decision, the first rule that applies: a trigger other than "key" is allowed;
-// a deletion ("0") is allowed; the empty text is allowed; otherwise the proposed text must
-// have the form of NUM_POS. `chr` is received and not consulted. DuctApp::only_numbers is
-// this decision.
-bool judge_number_edit(const QString& new_value, const QString& chr, const QString& action_type,
-                       const QString& vtype);
+struct ProposedEdit {
+    QString new_value;  // the text the entry would hold if the edit went through
+    QString chr;        // the inserted or deleted text; received and not consulted
+    EditAction action;
+    EditTrigger trigger;
+    bool operator==(const ProposedEdit&) const = default;
+};
 
-// One validator shared by the filtered entries. For each edit it works out the text before
-// the edit, the kind of action and the trigger, and hands them to the command.
+// The filter's decision, the first rule that applies: the program's writes are allowed; a
+// deletion is allowed; the empty text is allowed; otherwise the proposed text must have the
+// form of NUM_POS.
+bool judge_number_edit(const ProposedEdit& edit);
+
+// The texts that stand for the action and the trigger where an edit is described in four
+// texts (DuctApp::only_numbers): action "0" is a deletion and any other text an insertion;
+// trigger "key" is the user's edit and any other text a write by the program.
+EditAction edit_action(const QString& code);
+EditTrigger edit_trigger(const QString& code);
+
+// The one decision that every filtered entry's validator calls.
+using FilterCommand = std::function<bool(const ProposedEdit& edit)>;
+
+// The filter in front of one entry. Every change of the entry's text is judged before it
+// takes effect: Qt hands the validator the proposed text, and the validator works out the
+// inserted or deleted run against the text it last admitted and asks the command.
 //
-// Qt runs the validator with the proposed text already in the entry, undoes an edit only when
-// the text before it had been accepted, and also validates setText. So the validator keeps,
-// for each attached entry, the text it last accepted: the entry whose text differs from its
-// record is the one being edited, and the difference gives the deleted or inserted run. The
-// program's writes are always accepted, which keeps Qt's "text before was valid" state true,
-// so a refused insertion is undone even right after the program wrote a text the command
-// would refuse. An edit that Qt applies without offering an undo (its own undo and redo) and
-// that the command refuses is reverted to the recorded text.
+// A refused edit is taken back by the validator itself: it hands Qt the last admitted text,
+// with the cursor and selection the entry had, instead of reporting the edit invalid (which
+// would make Qt roll the edit back from its own undo records; after one of Qt's redo steps
+// those records can be stale and the roll-back inserts characters that were never typed).
+// For the same reason the entry's undo and redo (the Undo and Redo keys and the context
+// menu's entries) run on this validator's own history of admitted texts, never on Qt's: an
+// undo or redo step is judged as the user's edit like any other, and a refused one does
+// nothing. A write by the program starts the history afresh, as QLineEdit::setText does.
 class EntryValidator : public QValidator {
     Q_OBJECT
 public:
-    explicit EntryValidator(FilterCommand command, QObject* parent = nullptr);
+    EntryValidator(QLineEdit* entry, FilterCommand command, QObject* parent = nullptr);
 
-    // Validation mode "key" with this validator: every edit of `entry` is judged from now on.
-    // Attaching an entry again is harmless: it keeps the one record of the entry.
-    void attach(QLineEdit* entry);
+    // Makes this the entry's validator (again): every edit of the entry is judged from now
+    // on. Doing so once more changes nothing else.
+    void attach();
 
     // A write by the program: never refused, reported to the command with the trigger
-    // "forced". Nested writes (from handlers of the entry's textChanged) are fine.
-    void program_write(QLineEdit* entry, const QString& text);
+    // Forced. Nested writes (from handlers of text_changed) are fine.
+    void program_write(const QString& text);
+
+    // The user's undo and redo: one admitted change per step. False when there is no step or
+    // the command refuses it.
+    bool undo();
+    bool redo();
+
+    QLineEdit* entry() const { return entry_; }
 
     State validate(QString& input, int& pos) const override;
 
-private:
-    struct Watched {
-        QLineEdit* entry;
-        QString accepted;  // the entry's text before the edit now being judged
-        QString refused;   // the last text the command refused for this entry
-        bool has_refused = false;
-    };
-    Watched* find(const QLineEdit* entry) const;
-    void text_changed(QLineEdit* entry, const QString& text);
-    void forget(QObject* entry);
+signals:
+    // The entry's text changed: an admitted edit, an undo or redo step, or a program write.
+    // Unlike QLineEdit::textChanged it is not emitted when a refused edit is taken back.
+    void text_changed(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Step {
+        QString text;
+        int cursor;
+    };
+
+    ProposedEdit describe(const QString& proposed, EditTrigger trigger) const;
+    void admit(const QString& text, int cursor, bool user_edit) const;
+    bool replay(std::size_t step);
+    void remember_caret();
+    void entry_text_changed(const QString& text);
+    void show_context_menu(const QContextMenuEvent& event);
+
+    QLineEdit* entry_;  // null once the entry is destroyed
     FilterCommand command_;
-    mutable std::vector<Watched> watched_;
-    QLineEdit* writing_ = nullptr;  // the entry the program is writing, if any
+
+    // All of these change inside validate(), which Qt declares const.
+    mutable QString accepted_;  // the entry's text before the edit being judged
+    mutable std::vector<Step> history_;
+    mutable std::size_t step_ = 0;  // the history's step that accepted_ is
+    mutable bool restore_selection_ = false;
+
+    // The entry's cursor and selection while it holds accepted_, put back after a refusal.
+    mutable int cursor_ = 0;
+    mutable int selection_start_ = -1;
+    mutable int selection_length_ = 0;
+
+    QString reported_;  // the text text_changed last reported
+    bool writing_ = false;
+    bool replaying_ = false;
 };

@@ -1,9 +1,19 @@
 #include <QApplication>
 
+#include <zervane/version.h>
+
+#include "app/command_line.h"
 #include "app/duct_app.h"
+#include "app/theme.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version are answered before QApplication, which needs a display.
+    if (const std::optional<int> status = command_line::answer(argc, argv))
+        return *status;
     QApplication app(argc, argv);
+    theme::use_fusion_style();
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(zervane::kApplicationId));
     DuctApp window;
     window.show();
     return QApplication::exec();

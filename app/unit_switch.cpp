@@ -1,5 +1,6 @@
-// The unit-system switch: rewrites the form text to text for the other system, then makes
-// that system the active one and recalculates.
+// The unit-system switch: rewrites the form's texts for the other system (the numbers are
+// converted by sizing/unit_conversion), then makes that system the active one and
+// recalculates.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,70 +12,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "app/duct_app.h"
 #include "app/utf8.h"
 #include "sizing/checked_math.h"
-#include "sizing/entry_number.h"
-#include "sizing/number_text.h"
+#include "sizing/unit_conversion.h"
 #include "sizing/vocabulary.h"
 
 namespace {
 
-namespace factor = sizing::factor;
-using sizing::PropertyKind;
 using sizing::UnitSystem;
-
-// The factor that takes a metric value of the kind into I-P units.
-double ip_per_metric(PropertyKind kind) {
-    switch (kind) {
-        case PropertyKind::Diameter:
-            return factor::mm_in_inch;
-        case PropertyKind::FlowRate:
-            return factor::lps_in_cfm;
-        case PropertyKind::Velocity:
-            return factor::mps_in_fpm;
-        case PropertyKind::HeadLoss:
-            return factor::pa_per_m_in_inwc_per_100ft;
-    }
-    return 1;
-}
-
-// A temperature of the other system in the degrees of `to`.
-double switched_temperature(double t, UnitSystem to) {
-    return to == UnitSystem::IP ? factor::fahrenheit_per_celsius * t + factor::fahrenheit_offset
-                                : factor::celsius_per_fahrenheit * (t - factor::fahrenheit_offset);
-}
-
-// A property value of the other system in the units of `to`.
-double switched_value(double x, PropertyKind kind, UnitSystem to) {
-    return to == UnitSystem::IP ? ip_per_metric(kind) * x : x / ip_per_metric(kind);
-}
-
-// The number of an entry's text; a text that does not convert stops the switch with a
-// one-line description naming the field.
-double number_of(const QString& text, std::string_view field) {
-    try {
-        return sizing::read_number(text.toStdString());
-    } catch (const sizing::SizingError& failure) {
-        throw sizing::SizingError(std::string(field) + ": " + failure.what());
-    }
-}
-
-// An ordered table with unique keys: entering a key again replaces its text in place.
-using Pairing = std::vector<std::pair<QString, QString>>;
-
-void enter(Pairing& pairing, const QString& key, const QString& text) {
-    for (auto& [k, t] : pairing) {
-        if (k == key) {
-            t = text;
-            return;
-        }
-    }
-    pairing.emplace_back(key, text);
-}
 
 // A fresh option list for a property selector; setting the list and the choice from the
 // program runs no handler (only `activated` has one).
@@ -102,6 +50,11 @@ void keep_choice(QComboBox* selector, const QString& label) {
     selector->setCurrentIndex(index);
 }
 
+// Chooses `property` in a selector that was just given a fresh list.
+void choose(QComboBox* selector, const sizing::PropertyText& property) {
+    selector->setCurrentIndex(selector->findText(qs(property.label)));
+}
+
 }  // namespace
 
 void DuctApp::unit_change(const QString& unit) {
@@ -110,76 +63,67 @@ void DuctApp::unit_change(const QString& unit) {
     calculate();
 }
 
+// The switch goes through the form from top to bottom. A step that fails stops it there,
+// with one line in the results box; nothing done so far is undone.
 void DuctApp::change_interface(const QString& unit) {
     const std::optional<UnitSystem> to = sizing::unit_from_name(unit.toStdString());
     if (!to) {
         return;
     }
-    const sizing::UnitLabels& texts = sizing::unit_labels(*to);
     try {
-        // 1-3: the temperature.
-        temp_lbl->setText(qs(texts.temperature));
-        const double t = number_of(var1.get(), "Temperature");
-        var1.set(qs(sizing::fixed_point_text(switched_temperature(t, *to), 2)));
-
-        // 4-6: the materials table, and the roughness reloaded from it for the chosen
-        // material (a typed "Custom" roughness is replaced, not converted).
-        roughness_lbl->setText(qs(texts.roughness));
-        pipe_material = sizing::materials(*to);
-        const std::string material = combo->currentText().toStdString();
-        const std::optional<double> roughness = sizing::material_roughness(*to, material);
-        if (!roughness) {
-            throw sizing::SizingError("Duct Material: no roughness for '" + material + "'");
-        }
-        var2.set(qs(sizing::shortest_text(*roughness)));
-
-        // 7: the pairing of the selectors' labels with their value texts.
-        Pairing pairing;
-        enter(pairing, combo1->currentText(), first_entry->text());
-        enter(pairing, combo2->currentText(), second_entry->text());
-
-        // 8: each value converted and entered under the new system's label of its kind.
-        Pairing converted;
-        for (const auto& [label, text] : pairing) {
-            const std::string label_utf8 = label.toStdString();
-            const std::optional<PropertyKind> kind = sizing::kind_by_keyword(label_utf8);
-            if (!kind) {
-                continue;
-            }
-            const double x = number_of(text, label_utf8);
-            enter(converted, qs(sizing::property_label(*to, *kind)),
-                  qs(sizing::fixed_point_text(switched_value(x, *kind, *to), 3)));
-        }
-
-        // 9-11: fresh option lists and the converted choices and values.
-        QStringList labels;
-        for (const std::string_view label : sizing::property_labels(*to)) {
-            labels.append(qs(label));
-        }
-        const QString choice1 = combo1->currentText();
-        const QString choice2 = combo2->currentText();
-        offer(combo1, labels);
-        if (converted.empty()) {
-            keep_choice(combo1, choice1);
-            throw sizing::SizingError("Select Property (1): no property to convert");
-        }
-        combo1->setCurrentIndex(combo1->findText(converted[0].first));
-        var3.set(converted[0].second);
-
-        offer(combo2, labels);
-        if (converted.size() < 2) {
-            keep_choice(combo2, choice2);
-            throw sizing::SizingError(
-                "Select Property (2): both selectors name the same kind of property");
-        }
-        combo2->setCurrentIndex(combo2->findText(converted[1].first));
-        var4.set(converted[1].second);
-
-        // 12: the units of the rectangular row.
-        lbl1->setText(qs(texts.width_height));
-        lbl2->setText(qs(texts.height));
+        switch_temperature(*to);
+        switch_materials(*to);
+        switch_properties(*to);
+        switch_rectangle_labels(*to);
     } catch (const std::exception& failure) {
-        // The switch stops where it is; nothing done so far is undone.
         write_output(QString::fromUtf8(failure.what()));
     }
+}
+
+void DuctApp::switch_temperature(UnitSystem to) {
+    temp_lbl->setText(qs(sizing::unit_labels(to).temperature));
+    var1.set(qs(sizing::switched_temperature_text(var1.get().toStdString(), to)));
+}
+
+// The materials table of the new system, and the roughness reloaded from it for the chosen
+// material (a typed "Custom" roughness is replaced, not converted).
+void DuctApp::switch_materials(UnitSystem to) {
+    roughness_lbl->setText(qs(sizing::unit_labels(to).roughness));
+    pipe_material = sizing::materials(to);
+    var2.set(qs(sizing::material_roughness_text(to, combo->currentText().toStdString())));
+}
+
+// Both selectors get the new system's option list, and choose the converted properties in
+// the order the form showed them, each with its converted value.
+void DuctApp::switch_properties(UnitSystem to) {
+    const QString choice1 = combo1->currentText();
+    const QString choice2 = combo2->currentText();
+    const std::vector<sizing::PropertyText> converted = sizing::switched_properties(
+        to, {{choice1.toStdString(), first_entry->text().toStdString()},
+             {choice2.toStdString(), second_entry->text().toStdString()}});
+
+    QStringList labels;
+    for (const std::string_view label : sizing::property_labels(to)) {
+        labels.append(qs(label));
+    }
+    offer(combo1, labels);
+    if (converted.empty()) {
+        keep_choice(combo1, choice1);
+        throw sizing::SizingError(std::string(sizing::kNoPropertyToConvert));
+    }
+    choose(combo1, converted[0]);
+    var3.set(qs(converted[0].value));
+
+    offer(combo2, labels);
+    if (converted.size() < 2) {
+        keep_choice(combo2, choice2);
+        throw sizing::SizingError(std::string(sizing::kSameKindInBothSelectors));
+    }
+    choose(combo2, converted[1]);
+    var4.set(qs(converted[1].value));
+}
+
+void DuctApp::switch_rectangle_labels(UnitSystem to) {
+    lbl1->setText(qs(sizing::unit_labels(to).width_height));
+    lbl2->setText(qs(sizing::unit_labels(to).height));
 }

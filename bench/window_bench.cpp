@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/duct_app.h"
+#include "app/theme.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    theme::use_fusion_style();
     if (argc == 3 && std::strcmp(argv[1], "--screenshots") == 0)
         return write_screenshots(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);

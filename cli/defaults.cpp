@@ -72,13 +72,13 @@ Resolved resolve_row(const Defaults& defaults, const RowCells& cells) {
                       std::string(listed_material_names()) + "; a custom wall is a roughness)";
             return r;
         }
-        in.roughness = material_roughness_text(in.unit, *name);
+        in.roughness = roughness_text(in.unit, *name);
     } else if (const auto e = from_command_line(defaults.roughness, "--roughness")) {
         in.roughness = *e;
     } else {
-        in.roughness = material_roughness_text(in.unit, defaults.material
-                                                            ? std::string_view(*defaults.material)
-                                                            : sizing::kDefaultMaterial);
+        in.roughness =
+            roughness_text(in.unit, defaults.material ? std::string_view(*defaults.material)
+                                                      : sizing::kDefaultMaterial);
     }
 
     std::size_t given = 0;

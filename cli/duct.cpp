@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "sizing/number_text.h"
 #include "sizing/rectangular.h"
+#include "sizing/unit_conversion.h"
 
 namespace cli {
 
@@ -34,15 +34,15 @@ DuctResult size_duct(const DuctInput& input, sizing::BoxText box) {
     return result;
 }
 
-std::string_view material_roughness_text(sizing::UnitSystem unit, std::string_view material) {
+std::string_view roughness_text(sizing::UnitSystem unit, std::string_view material) {
     // The texts of both tables, written once.
     static const auto texts = [] {
         std::array<std::array<std::string, 4>, 2> t;
-        for (const auto unit_system : {sizing::UnitSystem::Metric, sizing::UnitSystem::IP}) {
-            const auto& table = sizing::materials(unit_system);
+        for (const auto system : {sizing::UnitSystem::Metric, sizing::UnitSystem::IP}) {
+            const auto& table = sizing::materials(system);
             for (std::size_t i = 0; i < table.size(); ++i) {
-                t[static_cast<std::size_t>(unit_system)][i] =
-                    sizing::shortest_text(table[i].roughness);
+                t[static_cast<std::size_t>(system)][i] =
+                    sizing::material_roughness_text(system, table[i].name);
             }
         }
         return t;

@@ -49,9 +49,9 @@ struct DuctResult {
 // calculation that succeeds stays empty.
 DuctResult size_duct(const DuctInput& input, sizing::BoxText box = sizing::BoxText::Always);
 
-// The roughness text that the window's roughness entry shows for a listed material: the
-// shortest text of its table value in `unit`.
-std::string_view material_roughness_text(sizing::UnitSystem unit, std::string_view material);
+// The roughness text that the window's roughness entry shows for a material of the table
+// (sizing::material_roughness_text), kept for the life of the program; "" for another name.
+std::string_view roughness_text(sizing::UnitSystem unit, std::string_view material);
 
 // "Height              : 150 mm", or "Height              : none" for an empty height text:
 // the report's column layout, without a line break.

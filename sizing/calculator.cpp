@@ -24,23 +24,23 @@ struct FormReading {
 };
 
 constexpr FormReading kMetricReading = {
-    [](double x) { return x + factor::celsius_to_kelvin; },
-    [](double x) { return x / factor::metric_to_si; },
-    [](double x) { return x / factor::metric_to_si; },
+    [](double x) { return x + factor::kCelsiusToKelvin; },
+    [](double x) { return x / factor::kMetricToSi; },
+    [](double x) { return x / factor::kMetricToSi; },
     [](double x) { return x; },
-    [](double x, double rho) { return checked_div(x, rho) / g; },
+    [](double x, double rho) { return checked_div(x, rho) / kGravity; },
 };
 
 constexpr FormReading kIPReading = {
     [](double x) {
-        return factor::celsius_per_fahrenheit * (x - factor::fahrenheit_offset) +
-               factor::celsius_to_kelvin;
+        return factor::kCelsiusPerFahrenheit * (x - factor::kFahrenheitOffset) +
+               factor::kCelsiusToKelvin;
     },
-    [](double x) { return x * factor::inch_in_mm / factor::metric_to_si; },
-    [](double x) { return x * factor::cfm_in_lps / factor::metric_to_si; },
-    [](double x) { return x * factor::fpm_in_mps; },
+    [](double x) { return x * factor::kInchInMm / factor::kMetricToSi; },
+    [](double x) { return x * factor::kCfmInLps / factor::kMetricToSi; },
+    [](double x) { return x * factor::kFpmInMps; },
     [](double x, double rho) {
-        return checked_div(x, rho) / g / factor::pa_per_m_in_inwc_per_100ft;
+        return checked_div(x, rho) / kGravity / factor::kPaPerMInInwcPer100ft;
     },
 };
 
@@ -73,8 +73,8 @@ void read_air(const FormReading& reading, const FormTexts& form, Quantities& q,
     q.T = reading.temperature(read_number(form.temperature));
     step = "Roughness";
     q.e = reading.length(read_number(form.roughness));
-    q.rho = thermo::PropsSI("D", "T", *q.T, "P", air_pressure, air_fluid);
-    q.mu = thermo::PropsSI("V", "T", *q.T, "P", air_pressure, air_fluid);
+    q.rho = thermo::PropsSI("D", "T", *q.T, "P", kAirPressure, kAirFluid);
+    q.mu = thermo::PropsSI("V", "T", *q.T, "P", kAirPressure, kAirFluid);
 }
 
 // Stores the value of one entry the moment it converts: a diameter straight into D. The
@@ -95,7 +95,7 @@ void read_value(const FormReading& reading, PropertyKind kind, std::string_view 
             q.v = reading.velocity(x);
             break;
         case PropertyKind::HeadLoss:
-            q.head_drop = reading.head(x, need(q.rho, "the air density"));
+            q.head_drop = reading.head(x, need(q.rho, quantity::kDensity));
             break;
     }
 }

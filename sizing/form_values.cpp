@@ -8,19 +8,19 @@ std::optional<FormValues> form_values(UnitSystem unit, const std::optional<doubl
         return std::nullopt;
     }
     if (unit == UnitSystem::Metric) {
-        return FormValues{*D * factor::metric_to_si,
-                          *q.Q * factor::metric_to_si,
+        return FormValues{*D * factor::kMetricToSi,
+                          *q.Q * factor::kMetricToSi,
                           *q.v,
                           *q.pressure_drop,
                           *q.rho,
                           *q.Re,
                           *q.f};
     }
-    return FormValues{*D * factor::metric_to_si / factor::inch_in_mm,
-                      *q.Q * factor::metric_to_si * factor::lps_in_cfm,
-                      *q.v * factor::mps_in_fpm,
-                      *q.pressure_drop * factor::pa_per_m_in_inwc_per_100ft,
-                      *q.rho * factor::kgm3_in_lbft3,
+    return FormValues{*D * factor::kMetricToSi / factor::kInchInMm,
+                      *q.Q * factor::kMetricToSi * factor::kLpsInCfm,
+                      *q.v * factor::kMpsInFpm,
+                      *q.pressure_drop * factor::kPaPerMInInwcPer100ft,
+                      *q.rho * factor::kKgm3InLbft3,
                       *q.Re,
                       *q.f};
 }

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <string>
+
 #include "sizing/checked_math.h"
+#include "sizing/vocabulary.h"
 
 namespace sizing {
 
@@ -73,16 +76,16 @@ double clamond_correction(double r, double y) {
 // The result is within a few ulp of the exact solution; nothing is allocated.
 double friction_factor(double Re, double rel_roughness) {
     if (!std::isfinite(Re)) {
-        throw SizingError("the Reynolds number is not finite");
+        throw SizingError(std::string(quantity::kReynolds) + " is not finite");
     }
     if (Re < 0) {
-        throw SizingError("the Reynolds number is negative");
+        throw SizingError(std::string(quantity::kReynolds) + " is negative");
     }
     if (!std::isfinite(rel_roughness)) {
-        throw SizingError("the relative roughness is not finite");
+        throw SizingError(std::string(quantity::kRelativeRoughness) + " is not finite");
     }
     if (rel_roughness < 0) {
-        throw SizingError("the relative roughness is negative");
+        throw SizingError(std::string(quantity::kRelativeRoughness) + " is negative");
     }
     if (Re < kLaminarLimit) {
         return checked_div(64.0, Re);

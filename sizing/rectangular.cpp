@@ -27,7 +27,7 @@ struct HeightSearch {
 };
 
 constexpr HeightSearch kMetricSearch = {
-    .target = [](double D) { return D * factor::metric_to_si; },
+    .target = [](double D) { return D * factor::kMetricToSi; },
     .h_lo_start = 25.0,
     .h_hi_least = 200.0,
     .expand_limit = 10000,
@@ -40,7 +40,7 @@ constexpr HeightSearch kMetricSearch = {
     .least_height = 25.0,
 };
 constexpr HeightSearch kIPSearch = {
-    .target = [](double D) { return D * factor::metric_to_si / factor::inch_in_mm; },
+    .target = [](double D) { return D * factor::kMetricToSi / factor::kInchInMm; },
     .h_lo_start = 1.0,
     .h_hi_least = 8.0,
     .expand_limit = 400.0,

@@ -35,13 +35,6 @@ ValueTexts ip_values(const FormValues& x) {
             plain_number_text(x.f, 5)};
 }
 
-// Units after the value, each with the blank that separates it from the value.
-struct Units {
-    std::string_view D, Q, v, pressure_drop, rho;
-};
-constexpr Units kMetricUnits = {" mm", " l/s", " m/s", " Pa/m ", " kg/m\u00b3"};
-constexpr Units kIPUnits = {" in", " cfm", " fpm", " in.Wc/100ft ", " lb/ft\u00b3"};
-
 // Line labels, padded to 20 characters so that the colons line up in a monospaced box.
 constexpr std::string_view kDiameterLine = "Equivalent Diameter : ";
 constexpr std::string_view kFlowLine = "Flow Rate           : ";
@@ -56,13 +49,13 @@ constexpr std::string_view kFrictionLine = "Friction factor     : ";
 std::string report_text(UnitSystem unit, const std::optional<double>& D, const Quantities& q,
                         std::string_view cause) {
     const std::array<Needed, 7> needed = {{
-        {&D, "the equivalent diameter"},
-        {&q.Q, "the flow rate"},
-        {&q.v, "the air velocity"},
-        {&q.pressure_drop, "the head loss"},
-        {&q.rho, "the air density"},
-        {&q.Re, "the Reynolds number"},
-        {&q.f, "the friction factor"},
+        {&D, quantity::kDiameter},
+        {&q.Q, quantity::kFlowRate},
+        {&q.v, quantity::kVelocity},
+        {&q.pressure_drop, quantity::kHeadLoss},
+        {&q.rho, quantity::kDensity},
+        {&q.Re, quantity::kReynolds},
+        {&q.f, quantity::kFriction},
     }};
     for (const Needed& n : needed) {
         if (!n.value->has_value()) {
@@ -80,29 +73,33 @@ std::string report_text(UnitSystem unit, const std::optional<double>& D, const Q
 
     const bool metric = unit == UnitSystem::Metric;
     const ValueTexts t = (metric ? metric_values : ip_values)(*form_values(unit, D, q));
-    const Units& u = metric ? kMetricUnits : kIPUnits;
 
     std::string text;
     text.reserve(256);
+    // A line: its label, the value, then the unit after one blank (and a blank after some).
     const auto line = [&](std::string_view label, const std::string& value,
-                          std::string_view after) {
+                          std::string_view symbol = {}, std::string_view after = {}) {
         text += label;
         text += value;
+        if (!symbol.empty()) {
+            text += ' ';
+            text += symbol;
+        }
         text += after;
     };
-    line(kDiameterLine, t.D, u.D);
+    line(kDiameterLine, t.D, unit_symbol(unit, PropertyKind::Diameter));
     text += '\n';
-    line(kFlowLine, t.Q, u.Q);
+    line(kFlowLine, t.Q, unit_symbol(unit, PropertyKind::FlowRate));
     text += '\n';
-    line(kVelocityLine, t.v, u.v);
+    line(kVelocityLine, t.v, unit_symbol(unit, PropertyKind::Velocity));
     text += '\n';
-    line(kHeadLine, t.pressure_drop, u.pressure_drop);
+    line(kHeadLine, t.pressure_drop, unit_symbol(unit, PropertyKind::HeadLoss), " ");
     text += "\n\n";
-    line(kDensityLine, t.rho, u.rho);
+    line(kDensityLine, t.rho, density_unit(unit));
     text += '\n';
-    line(kReynoldsLine, t.Re, "");
+    line(kReynoldsLine, t.Re);
     text += '\n';
-    line(kFrictionLine, t.f, " ");
+    line(kFrictionLine, t.f, {}, " ");
     return text;
 }
 

@@ -13,14 +13,13 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-// Names of the quantities in failure descriptions.
-constexpr std::string_view kDiameter = "the equivalent diameter";
-constexpr std::string_view kFlow = "the flow rate";
-constexpr std::string_view kVelocity = "the air velocity";
-constexpr std::string_view kHead = "the head loss";
-constexpr std::string_view kDensity = "the air density";
-constexpr std::string_view kViscosity = "the air viscosity";
-constexpr std::string_view kRoughness = "the wall roughness";
+using quantity::kDensity;
+using quantity::kDiameter;
+using quantity::kRoughness;
+using quantity::kVelocity;
+using quantity::kViscosity;
+constexpr std::string_view kFlow = quantity::kFlowRate;
+constexpr std::string_view kHead = quantity::kHeadLoss;
 
 // Names of the steps in failure lines.
 constexpr std::string_view kDiameterStep = "Diameter";
@@ -44,7 +43,7 @@ double relative_roughness(const Quantities& q, double D) {
 }
 
 double pressure_of(const Quantities& q) {
-    return (need(q.head_drop, kHead) * need(q.rho, kDensity)) * g;
+    return (need(q.head_drop, kHead) * need(q.rho, kDensity)) * kGravity;
 }
 
 // Re, then f from the friction-factor routine, for the velocity v in a duct of diameter D;
@@ -66,9 +65,9 @@ void finish_closed_form(Quantities& q, double D, std::string_view& step) {
     const double v = need(q.v, kVelocity);
     const double f = friction_at(q, v, D, step);
     step = kHeadStep;
-    const double head_drop = (f * checked_div(1, D)) * ((checked_pow(v, 2) / 2) / g);
+    const double head_drop = (f * checked_div(1, D)) * ((checked_pow(v, 2) / 2) / kGravity);
     q.head_drop = head_drop;
-    q.pressure_drop = (head_drop * need(q.rho, kDensity)) * g;
+    q.pressure_drop = (head_drop * need(q.rho, kDensity)) * kGravity;
 }
 
 // The friction factor if the routine gives a positive finite one, else nothing. Arguments
@@ -133,7 +132,7 @@ void solve_diameter_head(Quantities& q, std::optional<double>& D, std::string_vi
         const double f = friction_at(q, v, d, step);
         step = kVelocityStep;
         const double v_new =
-            checked_pow(checked_div(((2 * d) * need(q.head_drop, kHead)) * g, f), 0.5);
+            checked_pow(checked_div(((2 * d) * need(q.head_drop, kHead)) * kGravity, f), 0.5);
         const bool converged = std::abs(v_new - v) < kVelocityTolerance;
         v = v_new;
         q.v = v;
@@ -157,7 +156,8 @@ void solve_velocity_head(Quantities& q, std::optional<double>& D, std::string_vi
         const double v = need(q.v, kVelocity);
         const double f = friction_at(q, v, d, step);
         step = kDiameterStep;
-        const double D_new = (checked_div(f, need(q.head_drop, kHead)) * checked_pow(v, 2)) / two_g;
+        const double D_new =
+            (checked_div(f, need(q.head_drop, kHead)) * checked_pow(v, 2)) / kTwoGravity;
         const bool converged = std::abs(D_new - d) < kDiameterTolerance;
         d = D_new;
         D = d;
@@ -215,7 +215,7 @@ void solve_flow_head(Quantities& q, std::optional<double>& D, std::string_view& 
         const double f = routine_f ? *routine_f : fallback_friction_factor(Re, *q.e, D_mid);
         q.f = f;
         step = kHeadStep;
-        const double hf_calc = (f * checked_div(1, D_mid)) * (checked_pow(v, 2) / two_g);
+        const double hf_calc = (f * checked_div(1, D_mid)) * (checked_pow(v, 2) / kTwoGravity);
         const double error = head_drop - hf_calc;
         if (std::abs(error) < kBisectionTolerance) {
             break;

@@ -26,6 +26,14 @@ std::string_view property_label(UnitSystem unit, PropertyKind kind) {
     return property_labels(unit)[static_cast<std::size_t>(kind)];
 }
 
+std::string_view unit_symbol(UnitSystem unit, PropertyKind kind) {
+    return unit_symbol(property_label(unit, kind));
+}
+
+std::string_view density_unit(UnitSystem unit) {
+    return unit == UnitSystem::Metric ? kMetricDensityUnit : kIPDensityUnit;
+}
+
 std::optional<PropertyKind> kind_of_label(UnitSystem unit, std::string_view label) {
     for (PropertyKind kind : kPropertyKinds) {
         if (property_label(unit, kind) == label) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -31,6 +32,22 @@ inline constexpr std::array<std::string_view, 4> kIPLabels = {
 
 const std::array<std::string_view, 4>& property_labels(UnitSystem unit);
 std::string_view property_label(UnitSystem unit, PropertyKind kind);
+// The unit symbol that a property label ends with, between parentheses: "l/s" for
+// "Flow Rate (l/s)". The report writes its values with these symbols.
+constexpr std::string_view unit_symbol(std::string_view label) {
+    const std::size_t open = label.rfind('(');
+    if (open == std::string_view::npos || !label.ends_with(')')) {
+        return {};
+    }
+    return label.substr(open + 1, label.size() - open - 2);
+}
+std::string_view unit_symbol(UnitSystem unit, PropertyKind kind);
+
+// The unit of the report's density line, which no selector offers.
+inline constexpr std::string_view kMetricDensityUnit = "kg/m\u00b3";
+inline constexpr std::string_view kIPDensityUnit = "lb/ft\u00b3";
+std::string_view density_unit(UnitSystem unit);
+
 // The kind whose label in `unit` is exactly `label`.
 std::optional<PropertyKind> kind_of_label(UnitSystem unit, std::string_view label);
 // The kind named by the first of the words "Equivalent", "Flow", "Velocity", "Head" that the
@@ -75,29 +92,46 @@ std::optional<double> material_roughness(UnitSystem unit, std::string_view name)
 // The entry of `table` named `name`, or nullptr.
 const Material* find_material(const std::array<Material, 4>& table, std::string_view name);
 
-// Conversion factors, exactly as the program has always used them. They are not derived
-// from one another: their small mutual inconsistencies (0.03937007874 against 1/25.4) are
-// part of the behaviour.
+// Conversion factors, each a stated value. They are not derived from one another, and every
+// result depends on these exact doubles: 0.03937007874 is not quite 1/25.4, and the unit
+// switch and the report keep that small difference.
 namespace factor {
-inline constexpr double inch_in_mm = 25.4;
-inline constexpr double mm_in_inch = 0.03937007874;
-inline constexpr double lps_in_cfm = 2.11888000328932;
-inline constexpr double cfm_in_lps = 0.4719474432;
-inline constexpr double mps_in_fpm = 196.850393700787;
-inline constexpr double fpm_in_mps = 0.00508;
-inline constexpr double pa_per_m_in_inwc_per_100ft = 0.122365945557351;
-inline constexpr double kgm3_in_lbft3 = 0.0624279605761446;
-inline constexpr double fahrenheit_per_celsius = 1.8;
-inline constexpr double celsius_per_fahrenheit = 0.5555555555555556;
-inline constexpr double fahrenheit_offset = 32;
-inline constexpr double celsius_to_kelvin = 273.15;
-inline constexpr double metric_to_si = 1000;
+inline constexpr double kInchInMm = 25.4;
+inline constexpr double kMmInInch = 0.03937007874;
+inline constexpr double kLpsInCfm = 2.11888000328932;
+inline constexpr double kCfmInLps = 0.4719474432;
+inline constexpr double kMpsInFpm = 196.850393700787;
+inline constexpr double kFpmInMps = 0.00508;
+inline constexpr double kPaPerMInInwcPer100ft = 0.122365945557351;
+inline constexpr double kKgm3InLbft3 = 0.0624279605761446;
+inline constexpr double kFahrenheitPerCelsius = 1.8;
+inline constexpr double kCelsiusPerFahrenheit = 0.5555555555555556;
+inline constexpr double kFahrenheitOffset = 32;
+inline constexpr double kCelsiusToKelvin = 273.15;
+inline constexpr double kMetricToSi = 1000;
 }  // namespace factor
 
 // Physical constants of the sizing model.
-inline constexpr double g = 9.80665;            // standard gravity, m/s^2
-inline constexpr double two_g = 19.6133;        // 2 g where the model writes it as one number
-inline constexpr double air_pressure = 101325;  // Pa, never asked of the user
-inline constexpr std::string_view air_fluid = "Air";
+inline constexpr double kGravity = 9.80665;  // standard gravity, m/s^2
+// 2 g as one number, for the formulas that divide by it in one step (the same double as
+// 2 * 9.80665, since doubling is exact).
+inline constexpr double kTwoGravity = 19.6133;
+inline constexpr double kAirPressure = 101325;  // Pa, never asked of the user
+inline constexpr std::string_view kAirFluid = "Air";
+
+// The quantities as running text names them, in failure descriptions ("the flow rate is
+// missing") and in the report's failure line.
+namespace quantity {
+inline constexpr std::string_view kDiameter = "the equivalent diameter";
+inline constexpr std::string_view kFlowRate = "the flow rate";
+inline constexpr std::string_view kVelocity = "the air velocity";
+inline constexpr std::string_view kHeadLoss = "the head loss";
+inline constexpr std::string_view kDensity = "the air density";
+inline constexpr std::string_view kViscosity = "the air viscosity";
+inline constexpr std::string_view kRoughness = "the wall roughness";
+inline constexpr std::string_view kRelativeRoughness = "the relative roughness";
+inline constexpr std::string_view kReynolds = "the Reynolds number";
+inline constexpr std::string_view kFriction = "the friction factor";
+}  // namespace quantity
 
 }  // namespace sizing

@@ -11,9 +11,6 @@
 namespace thermo::air {
 namespace {
 
-constexpr double kPressureT_r = 132.6312;  // K
-constexpr double kPressure_r = 3785020.0;  // Pa
-
 // Bubble pressure: exponents t = 0.5, 1, 1.5, 2, 2.5, 3.
 constexpr std::array<double, 6> kBubbleN = {0.2260724, -7.080499, 5.700283,
                                             -12.44017, 17.81926,  -10.81364};
@@ -21,14 +18,13 @@ constexpr std::array<double, 6> kBubbleN = {0.2260724, -7.080499, 5.700283,
 constexpr std::array<double, 4> kDewN = {-0.1567266, -5.539635, 0.7567212, -3.514322};
 
 // Saturated-liquid density.
-constexpr double kLiquidT_r = 132.5306;              // K
-constexpr double kLiquidRho_r = 11830.800000000001;  // mol/m^3
-constexpr double kLiquidTmax = 132.5206;             // K
+constexpr double kLiquidT_r = 132.5306;   // K
+constexpr double kLiquidRho_r = 11830.8;  // mol/m^3
+constexpr double kLiquidTmax = 132.5206;  // K
 constexpr std::array<double, 6> kLiquidN = {23549.22872973586,  -36125.479937395976,
                                             29748.003516251414, -25536.830521053136,
                                             8367.433264822796,  1.3265163441261232};
-constexpr std::array<double, 6> kLiquidT = {0.052000000000000005, 0.058, 0.08600000000000001,
-                                            0.10700000000000001,  0.125, 8.0};
+constexpr std::array<double, 6> kLiquidT = {0.052, 0.058, 0.086, 0.107, 0.125, 8.0};
 
 // Simon melting line.
 constexpr double kMeltA = 186844210.7644081;  // Pa
@@ -68,11 +64,13 @@ constexpr double kLowestT = 1.0;
 }  // namespace
 
 double bubble_pressure(double T) {
-    return kPressure_r * std::exp(kPressureT_r / T * bubble_sum(1 - T / kPressureT_r));
+    return kSaturationTopPressure *
+           std::exp(kSaturationTopT / T * bubble_sum(1 - T / kSaturationTopT));
 }
 
 double dew_pressure(double T) {
-    return kPressure_r * std::exp(kPressureT_r / T * dew_sum(1 - T / kPressureT_r));
+    return kSaturationTopPressure *
+           std::exp(kSaturationTopT / T * dew_sum(1 - T / kSaturationTopT));
 }
 
 // The bubble-pressure fit rises slightly above its end value just below kSaturationTopT, so

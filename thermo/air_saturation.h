@@ -2,11 +2,15 @@
 // the melting line that accompany the equation of state of Lemmon et al. (2000).
 #pragma once
 
+#include "thermo/air_eos.h"
+
 namespace thermo::air {
 
-// The saturation ancillaries hold from their lowest temperature up to this one (K), where
-// both end at kSaturationTopPressure (Pa); above either there is no two-phase region.
-inline constexpr double kSaturationTopT = 132.6312;
+// The saturation ancillaries hold from their lowest temperature up to this one (K), the
+// reducing temperature of the equation of state, where both end at kSaturationTopPressure
+// (Pa); above either there is no two-phase region. The two are the ancillaries' reducing
+// parameters T_r and p_r.
+inline constexpr double kSaturationTopT = kReducingT;
 inline constexpr double kSaturationTopPressure = 3785020.0;
 // Triple point of the melting line (K, Pa).
 inline constexpr double kTripleT = 59.75;

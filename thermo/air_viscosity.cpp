@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "thermo/air_eos.h"
+
 namespace thermo::air {
 namespace {
 
@@ -18,9 +20,8 @@ constexpr double kB0 = 0.431, kB1 = -0.4623, kB2 = 0.08406, kB3 = 0.005341, kB4 
 
 // Residual: eta_r = sum_i N_i delta^d_i tau^t_i exp(gamma_i delta^l_i), in Pa s; gamma_i = -1
 // and l_i = 1 for the last two terms, gamma_i = 0 (no exponential) for the others. The
-// free-volume term of the general form has a zero coefficient for air and is left out.
-constexpr double kTau_r = 132.6312;  // K
-constexpr double kRho_r = 10447.7;   // mol/m^3
+// free-volume term of the general form has a zero coefficient for air and is left out. The
+// reducing temperature and density are those of the equation of state.
 constexpr double kN1 = 1.072e-05, kN2 = 1.122e-06, kN3 = 2.019e-09, kN4 = -8.876e-06,
                  kN5 = -2.916e-08;
 
@@ -34,8 +35,8 @@ double viscosity(double T, double rho) {
     const double omega = std::exp(ln_omega);
     const double eta_0 = kC * std::sqrt(kM * T) / (kSigma * kSigma * omega);
 
-    const double tau = kTau_r / T;
-    const double delta = rho / kRho_r;
+    const double tau = kReducingT / T;
+    const double delta = rho / kReducingRho;
     const double ln_tau = std::log(tau);
     const double delta2 = delta * delta;
     const double delta4 = delta2 * delta2;

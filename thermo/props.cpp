@@ -49,8 +49,8 @@ double molar_density(double T, double p) {
     using namespace air;
     if (T < kMeltingTopT) {
         if (p >= kTripleP) {
-            // Up to 1 mK below the melting line still counts as liquid, as in the reference
-            // values that the tests check.
+            // Up to 1 mK below the melting line still counts as liquid: the melting line is
+            // a fit, and the equation of state itself stays valid that close to it.
             const double T_melt = melting_temperature(p);
             if (T < T_melt - 0.001) {
                 refuse(state_text(T, p) + " is solid: it is below the melting temperature " +
@@ -121,12 +121,12 @@ double PropsSI(std::string_view output, std::string_view name1, double value1,
         refuse("pressure P = " + shortest(p) + " Pa: it must be a finite number above 0 Pa");
     }
     if (T > air::kMaxTemperature) {
-        refuse("temperature T = " + shortest(T) +
-               " K is above 2000 K, the highest temperature the model covers");
+        refuse("temperature T = " + shortest(T) + " K is above " + shortest(air::kMaxTemperature) +
+               " K, the highest temperature the model covers");
     }
     if (p > air::kMaxPressure) {
-        refuse("pressure P = " + shortest(p) +
-               " Pa is above 2000 MPa, the highest pressure the model covers");
+        refuse("pressure P = " + shortest(p) + " Pa is above " + shortest(air::kMaxPressure / 1e6) +
+               " MPa, the highest pressure the model covers");
     }
     const double rho = molar_density(T, p);
     return density ? rho * air::kMolarMass : air::viscosity(T, rho);

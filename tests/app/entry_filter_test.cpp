@@ -1,30 +1,40 @@
+// The entry filter: the accepted form, the decision, the validator on a plain entry (typing,
+// deleting, program writes, undo and redo, the context menu, paste and input methods) and on
+// the window's five entries.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/duct_app.h"
 #include "app/entry_filter.h"
+#include "sizing/calculator.h"
+#include "tests/app/gui_driver.h"
+
+void PrintTo(const ProposedEdit& edit, std::ostream* os) {
+    *os << "(" << edit.new_value.toStdString() << ", " << edit.chr.toStdString() << ", "
+        << (edit.action == EditAction::Deletion ? "deletion" : "insertion") << ", "
+        << (edit.trigger == EditTrigger::Key ? "key" : "forced") << ")";
+}
 
 namespace {
 
-// Types `keys` one code point at a time, each as the text of one key press, the way a
-// keyboard delivers characters (QTest::keyClicks would split a surrogate pair in two).
-void type_into(QLineEdit* entry, const QString& keys) {
-    for (const char32_t cp : keys.toUcs4()) {
-        const QString text = QString::fromUcs4(&cp, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(entry, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(entry, &release);
-    }
-}
+using gui_test::press;
+using gui_test::type_into;
 
 // Digits of other scripts, written as code points so the sources stay ASCII.
 const QString kArabicIndic35 = QString::fromUcs4(U"\u0663.\u0665");  // 3.5
@@ -85,50 +95,61 @@ TEST(NumberForm, RejectsMalformedUtf8) {
 
 // ---- The decision -----------------------------------------------------------------------
 
+constexpr auto kDeletion = EditAction::Deletion;
+constexpr auto kInsertion = EditAction::Insertion;
+constexpr auto kKey = EditTrigger::Key;
+constexpr auto kForced = EditTrigger::Forced;
+
+// The decision as the window offers it, with the action and the trigger as texts.
 TEST(JudgeNumberEdit, AppliesTheFirstRuleThatFits) {
+    const DuctApp app;
     // Not "key": allowed whatever the text.
-    EXPECT_TRUE(judge_number_edit("-17.78", "-17.78", "1", "forced"));
+    EXPECT_TRUE(app.only_numbers("-17.78", "-17.78", "1", "forced"));
     // A deletion: allowed whatever it leaves.
-    EXPECT_TRUE(judge_number_edit("+", "5", "0", "key"));
-    EXPECT_TRUE(judge_number_edit("-17.7", "8", "0", "key"));
+    EXPECT_TRUE(app.only_numbers("+", "5", "0", "key"));
+    EXPECT_TRUE(app.only_numbers("-17.7", "8", "0", "key"));
     // Empty text.
-    EXPECT_TRUE(judge_number_edit("", "", "1", "key"));
+    EXPECT_TRUE(app.only_numbers("", "", "1", "key"));
     // Otherwise the form decides; any action other than "0" counts as an insertion.
-    EXPECT_TRUE(judge_number_edit("12", "2", "1", "key"));
-    EXPECT_FALSE(judge_number_edit("+", "+", "1", "key"));
-    EXPECT_FALSE(judge_number_edit("1e", "e", "-1", "key"));
+    EXPECT_TRUE(app.only_numbers("12", "2", "1", "key"));
+    EXPECT_FALSE(app.only_numbers("+", "+", "1", "key"));
+    EXPECT_FALSE(app.only_numbers("1e", "e", "-1", "key"));
 }
 
-// ---- The validator on real entries ------------------------------------------------------
-
-struct Judged {
-    QString new_value, chr, action, vtype;
-    bool operator==(const Judged&) const = default;
-};
-
-void PrintTo(const Judged& j, std::ostream* os) {
-    *os << "(" << j.new_value.toStdString() << ", " << j.chr.toStdString() << ", "
-        << j.action.toStdString() << ", " << j.vtype.toStdString() << ")";
+TEST(JudgeNumberEdit, TakesTheTypedEdit) {
+    EXPECT_TRUE(judge_number_edit({"-17.78", "-17.78", kInsertion, kForced}));
+    EXPECT_TRUE(judge_number_edit({"+", "5", kDeletion, kKey}));
+    EXPECT_TRUE(judge_number_edit({"", "", kInsertion, kKey}));
+    EXPECT_TRUE(judge_number_edit({"12", "2", kInsertion, kKey}));
+    EXPECT_FALSE(judge_number_edit({"1e", "e", kInsertion, kKey}));
 }
+
+TEST(EditCodes, OnlyZeroIsADeletionAndOnlyKeyTheUsersEdit) {
+    EXPECT_EQ(edit_action("0"), kDeletion);
+    for (const char* code : {"1", "-1", "", "00"}) {
+        EXPECT_EQ(edit_action(code), kInsertion) << code;
+    }
+    EXPECT_EQ(edit_trigger("key"), kKey);
+    for (const char* code : {"forced", "focusout", "", "Key"}) {
+        EXPECT_EQ(edit_trigger(code), kForced) << code;
+    }
+}
+
+// ---- The validator on a plain entry -----------------------------------------------------
 
 class FilteredEntry : public ::testing::Test {
 protected:
-    FilteredEntry()
-        : validator([this](const QString& v, const QString& c, const QString& a, const QString& t) {
-              judged.push_back({v, c, a, t});
-              return judge_number_edit(v, c, a, t);
-          }) {
-        validator.attach(&entry);
-    }
-
     void type(const QString& keys) { type_into(&entry, keys); }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(&entry, k, mods);
-    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { press(&entry, k, mods); }
+    void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
+    void redo() { key(Qt::Key_Y, Qt::ControlModifier); }
 
-    std::vector<Judged> judged;
-    EntryValidator validator;
+    std::vector<ProposedEdit> judged;
     QLineEdit entry;
+    EntryValidator validator{&entry, [this](const ProposedEdit& edit) {
+                                 judged.push_back(edit);
+                                 return judge_number_edit(edit);
+                             }};
 };
 
 struct TypingCase {
@@ -210,25 +231,25 @@ TEST_F(FilteredEntry, ReportsTheProposedTextTheRunAndTheKindOfAction) {
     key(Qt::Key_Home);
     key(Qt::Key_Delete);
     type("x");
-    validator.program_write(&entry, "-3");
-    EXPECT_EQ(judged, (std::vector<Judged>{{"1", "1", "1", "key"},
-                                           {"12", "2", "1", "key"},
-                                           {"2", "1", "0", "key"},
-                                           {"x2", "x", "1", "key"},
-                                           {"-3", "-3", "1", "forced"}}));
+    validator.program_write("-3");
+    EXPECT_EQ(judged, (std::vector<ProposedEdit>{{"1", "1", kInsertion, kKey},
+                                                 {"12", "2", kInsertion, kKey},
+                                                 {"2", "1", kDeletion, kKey},
+                                                 {"x2", "x", kInsertion, kKey},
+                                                 {"-3", "-3", kInsertion, kForced}}));
     EXPECT_EQ(entry.text(), "-3");
 }
 
 TEST_F(FilteredEntry, ProgramWritesAreNeverRefused) {
     for (const QString& text : {QString("-17.78"), QString("abc"), QString("1e5"),
                                 QString("12\n\n"), QString("+"), QString("")}) {
-        validator.program_write(&entry, text);
+        validator.program_write(text);
         EXPECT_EQ(entry.text(), text);
     }
 }
 
 TEST_F(FilteredEntry, AfterANegativeProgramWriteOnlyDeletionsWork) {
-    validator.program_write(&entry, "-17.78");
+    validator.program_write("-17.78");
     type("1");
     EXPECT_EQ(entry.text(), "-17.78");
     key(Qt::Key_Home);
@@ -249,7 +270,7 @@ TEST_F(FilteredEntry, AfterANegativeProgramWriteOnlyDeletionsWork) {
 }
 
 TEST_F(FilteredEntry, UndoCannotBringARefusedTextBack) {
-    validator.program_write(&entry, "-0.00");
+    validator.program_write("-0.00");
     key(Qt::Key_Home);
     key(Qt::Key_Delete);
     ASSERT_EQ(entry.text(), "0.00");
@@ -257,6 +278,7 @@ TEST_F(FilteredEntry, UndoCannotBringARefusedTextBack) {
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(entry.text(), "0.00");
     // And the entry still refuses insertions that do not fit.
+    key(Qt::Key_End);
     type("-");
     EXPECT_EQ(entry.text(), "0.00");
     type("1");
@@ -275,26 +297,28 @@ TEST_F(FilteredEntry, DigitsOutsideTheBasicPlaneCount) {
 }
 
 TEST_F(FilteredEntry, AttachingAgainKeepsOneRecord) {
-    validator.program_write(&entry, "-1");
-    validator.attach(&entry);
-    validator.attach(&entry);
+    validator.program_write("-1");
+    validator.attach();
+    validator.attach();
     type("2");
     EXPECT_EQ(entry.text(), "-1");
     key(Qt::Key_Home);
     key(Qt::Key_Delete);
+    const std::size_t before = judged.size();
     type("2");
     EXPECT_EQ(entry.text(), "21");
-    EXPECT_EQ(judged.back(), (Judged{"21", "2", "1", "key"}));
+    ASSERT_EQ(judged.size(), before + 1) << "one judgement per edit";
+    EXPECT_EQ(judged.back(), (ProposedEdit{"21", "2", kInsertion, kKey}));
 }
 
-TEST(SharedValidator, JudgesEachEntryAgainstItsOwnText) {
-    EntryValidator validator(judge_number_edit);
+// Each filtered entry has a validator of its own, all calling the one decision.
+TEST(OwnValidators, JudgeEachEntryAgainstItsOwnText) {
     QLineEdit negative, empty, same;
-    for (QLineEdit* e : {&negative, &empty, &same}) {
-        validator.attach(e);
-    }
-    validator.program_write(&negative, "-17.78");
-    validator.program_write(&same, "-17.78");
+    EntryValidator negative_filter(&negative, judge_number_edit);
+    EntryValidator empty_filter(&empty, judge_number_edit);
+    EntryValidator same_filter(&same, judge_number_edit);
+    negative_filter.program_write("-17.78");
+    same_filter.program_write("-17.78");
 
     type_into(&empty, "5");
     EXPECT_EQ(empty.text(), "5");
@@ -311,44 +335,243 @@ TEST(SharedValidator, JudgesEachEntryAgainstItsOwnText) {
     EXPECT_EQ(same.text(), "-17.7");
 }
 
-TEST(SharedValidator, ForgetsEntriesThatAreGone) {
-    EntryValidator validator(judge_number_edit);
+TEST(OwnValidators, OutliveTheirEntryHarmlessly) {
     QLineEdit kept;
-    validator.attach(&kept);
-    {
-        auto gone = std::make_unique<QLineEdit>();
-        validator.attach(gone.get());
-        validator.program_write(gone.get(), "7");
-    }
+    const EntryValidator kept_filter(&kept, judge_number_edit);
+    auto gone = std::make_unique<QLineEdit>();
+    EntryValidator orphan(gone.get(), judge_number_edit);
+    orphan.program_write("7");
+    gone.reset();
+    orphan.program_write("8");
+    EXPECT_FALSE(orphan.undo());
+    EXPECT_EQ(orphan.entry(), nullptr);
     type_into(&kept, "7x");
     EXPECT_EQ(kept.text(), "7");
+}
+
+// ---- Undo and redo, paste and input methods ---------------------------------------------
+
+TEST_F(FilteredEntry, UndoAndRedoStepThroughTheAdmittedTexts) {
+    type("12");
+    key(Qt::Key_Home);
+    type("+");
+    ASSERT_EQ(entry.text(), "+12");
+    for (const char* text : {"12", "1", "", ""}) {
+        undo();
+        EXPECT_EQ(entry.text(), text);
+    }
+    redo();
+    EXPECT_EQ(entry.text(), "1");
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(entry.text(), "12");
+    redo();
+    redo();
+    EXPECT_EQ(entry.text(), "+12");
+
+    // An edit after an undo drops the steps that redo would have brought back.
+    undo();
+    type("5");
+    EXPECT_EQ(entry.text(), "125");
+    redo();
+    EXPECT_EQ(entry.text(), "125");
+    undo();
+    EXPECT_EQ(entry.text(), "12");
+}
+
+TEST_F(FilteredEntry, UndoIsJudgedLikeAnEdit) {
+    type("5");
+    key(Qt::Key_Backspace);
+    const std::size_t before = judged.size();
+    undo();
+    EXPECT_EQ(entry.text(), "5");
+    ASSERT_EQ(judged.size(), before + 1);
+    EXPECT_EQ(judged.back(), (ProposedEdit{"5", "5", kInsertion, kKey}));
+}
+
+TEST_F(FilteredEntry, ProgramWriteLeavesNothingToUndo) {
+    type("5");
+    validator.program_write("7");
+    undo();
+    EXPECT_EQ(entry.text(), "7");
+    EXPECT_FALSE(validator.undo());
+    EXPECT_FALSE(validator.redo());
+}
+
+TEST_F(FilteredEntry, RefusedEditKeepsTheSelectionAndTheCursor) {
+    type("205");
+    key(Qt::Key_Left);
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(entry.selectedText(), "0");
+    type("a");
+    EXPECT_EQ(entry.text(), "205");
+    EXPECT_EQ(entry.selectedText(), "0");
+    EXPECT_EQ(entry.cursorPosition(), 1);
+    type("3");
+    EXPECT_EQ(entry.text(), "235");
+
+    key(Qt::Key_End);
+    key(Qt::Key_Left);
+    type("-");
+    EXPECT_EQ(entry.text(), "235");
+    EXPECT_EQ(entry.cursorPosition(), 2);
+}
+
+// Qt's own undo records are not used: its redo can leave a stale selection behind, and the
+// roll-back of the next refused edit then inserts characters nobody typed.
+TEST_F(FilteredEntry, RefusalAfterRedoLeavesTheAdmittedText) {
+    validator.program_write("20");
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    type("3");
+    undo();
+    redo();
+    ASSERT_EQ(entry.text(), "23");
+    type("a");
+    EXPECT_EQ(entry.text(), "23");
+    type("1");
+    EXPECT_EQ(entry.text(), "231");
+}
+
+TEST_F(FilteredEntry, ContextMenuUndoAndRedoUseTheSameHistory) {
+    type("12");
+    const auto menu_action = [this](const char* name) -> QAction* {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                entry.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&entry, &event);
+        QMenu* menu = nullptr;
+        for (QMenu* candidate : entry.findChildren<QMenu*>()) {
+            if (candidate->isVisible()) {
+                menu = candidate;
+            }
+        }
+        if (!menu) {
+            ADD_FAILURE() << "no context menu";
+            return nullptr;
+        }
+        QAction* found = menu->findChild<QAction*>(QString::fromLatin1(name));
+        if (!found) {
+            ADD_FAILURE() << "no " << name;
+        }
+        menu->close();
+        return found;
+    };
+
+    QAction* undo_entry = menu_action("edit-undo");
+    ASSERT_NE(undo_entry, nullptr);
+    EXPECT_TRUE(undo_entry->isEnabled());
+    undo_entry->trigger();
+    EXPECT_EQ(entry.text(), "1");
+
+    QAction* redo_entry = menu_action("edit-redo");
+    ASSERT_NE(redo_entry, nullptr);
+    EXPECT_TRUE(redo_entry->isEnabled());
+    redo_entry->trigger();
+    EXPECT_EQ(entry.text(), "12");
+    EXPECT_FALSE(menu_action("edit-redo")->isEnabled());
+
+    validator.program_write("-5");
+    EXPECT_FALSE(menu_action("edit-undo")->isEnabled());
+}
+
+TEST_F(FilteredEntry, PasteAndInputMethodCommitsAreJudgedLikeTyping) {
+    type("20");
+    const auto paste = [this](const QString& clip) {
+        QApplication::clipboard()->setText(clip);
+        key(Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto commit = [this](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&entry, &event);
+    };
+    paste("1e5");
+    EXPECT_EQ(entry.text(), "20");
+    paste(".5");
+    EXPECT_EQ(entry.text(), "20.5");
+    commit("-");
+    EXPECT_EQ(entry.text(), "20.5");
+    commit(QString::fromUcs4(U"\u0663"));
+    EXPECT_EQ(entry.text(), QString::fromUcs4(U"20.5\u0663"));
+    undo();
+    EXPECT_EQ(entry.text(), "20.5");
 }
 
 // ---- In the window ----------------------------------------------------------------------
 
 TEST(WindowEntries, AllFiveFilteredEntriesShareTheFilter) {
     DuctApp app;
+    app.show();
     // The roughness entry takes the user's edits under "Custom" only.
-    auto* combo = app.findChild<QComboBox*>("combo");
-    const int custom = combo->findText("Custom");
-    combo->setCurrentIndex(custom);
-    emit combo->activated(custom);
+    ASSERT_TRUE(gui_test::choose(gui_test::find<QComboBox>(&app, "combo"), "Custom"));
 
     for (const char* name : {"temp", "entry_roughness", "first_entry", "second_entry", "entry_w"}) {
         SCOPED_TRACE(name);
-        auto* entry = app.findChild<QLineEdit*>(name);
+        auto* entry = gui_test::find<QLineEdit>(&app, name);
         ASSERT_NE(entry, nullptr);
         ASSERT_FALSE(entry->isReadOnly());
-        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(entry, Qt::Key_Backspace);
+        press(entry, Qt::Key_A, Qt::ControlModifier);
+        press(entry, Qt::Key_Backspace);
         type_into(entry, "-+2e.5x ");
         EXPECT_EQ(entry->text(), "2.5");
-        QTest::keyClick(entry, Qt::Key_Home);
+        press(entry, Qt::Key_Home);
         type_into(entry, "+");
         EXPECT_EQ(entry->text(), "+2.5");
     }
     // The height entry is the program's alone.
-    EXPECT_TRUE(app.findChild<QLineEdit*>("entry_h")->isReadOnly());
+    EXPECT_TRUE(gui_test::find<QLineEdit>(&app, "entry_h")->isReadOnly());
 }
+
+// Keyboard only, on the start-up form: select the last digit, type 3 over it, undo, redo
+// (both redo keys), then type a letter that the filter refuses.
+struct RedoCase {
+    const char* name;
+    const char* entry;
+    Qt::Key redo_key;
+    Qt::KeyboardModifiers redo;
+    const char* typed;  // the text after the 3
+    const char* undone;
+};
+
+void PrintTo(const RedoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusalAfterRedo : public ::testing::TestWithParam<RedoCase> {};
+
+TEST_P(RefusalAfterRedo, LeavesTheTextTheFilterAdmitted) {
+    const RedoCase& c = GetParam();
+    DuctApp app;
+    app.show();
+    QLineEdit* entry = gui_test::find<QLineEdit>(&app, c.entry);
+    ASSERT_NE(entry, nullptr);
+    press(entry, Qt::Key_Left, Qt::ShiftModifier);
+    type_into(entry, "3");
+    ASSERT_EQ(entry->text(), c.typed);
+    press(entry, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(entry->text(), c.undone);
+    press(entry, c.redo_key, c.redo);
+    ASSERT_EQ(entry->text(), c.typed);
+    const int before = app.recalculations();
+    type_into(entry, "a");
+    EXPECT_EQ(entry->text(), c.typed);
+    EXPECT_EQ(app.recalculations(), before) << "a refused key recalculates nothing";
+
+    // The report is that of the admitted text.
+    sizing::FormTexts form = {"20", "0.15", "Flow Rate (l/s)", "100", "Head Loss (Pa/m)", "1"};
+    (std::string(c.entry) == "temp" ? form.temperature : form.value1) = c.typed;
+    std::optional<double> D;
+    EXPECT_EQ(gui_test::find<QPlainTextEdit>(&app, "text_output")->toPlainText(),
+              QString::fromStdString(sizing::calculate_metric(form, D)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUpForm, RefusalAfterRedo,
+    ::testing::Values(
+        RedoCase{"temperature_ctrl_y", "temp", Qt::Key_Y, Qt::ControlModifier, "23", "20"},
+        RedoCase{"temperature_ctrl_shift_z", "temp", Qt::Key_Z,
+                 Qt::ControlModifier | Qt::ShiftModifier, "23", "20"},
+        RedoCase{"first_value_ctrl_y", "first_entry", Qt::Key_Y, Qt::ControlModifier, "103", "100"},
+        RedoCase{"first_value_ctrl_shift_z", "first_entry", Qt::Key_Z,
+                 Qt::ControlModifier | Qt::ShiftModifier, "103", "100"}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

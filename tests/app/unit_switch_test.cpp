@@ -1,30 +1,33 @@
+// The unit switch as the user meets it: the selector's two segments rewrite the form's
+// texts, and the recalculation that follows produces the report.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPlainTextEdit>
-#include <QTest>
 
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/duct_app.h"
+#include "app/segmented_selector.h"
+#include "app/utf8.h"
 #include "sizing/calculator.h"
 #include "sizing/rectangular.h"
 #include "sizing/vocabulary.h"
+#include "tests/app/gui_driver.h"
 
 namespace {
+
+using gui_test::offered;
+using gui_test::type_into;
 
 QStringList list_of(sizing::UnitSystem unit) {
     QStringList labels;
     for (const std::string_view label : sizing::property_labels(unit)) {
-        labels.append(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+        labels.append(qs(label));
     }
     return labels;
 }
@@ -80,79 +83,31 @@ Form startup_form() {
             "mm"};
 }
 
-// Types `keys` one code point at a time, each as the text of one key press.
-void type_into(QWidget* widget, const QString& keys) {
-    for (const char32_t cp : keys.toUcs4()) {
-        const QString text = QString::fromUcs4(&cp, 1);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 class UnitSwitch : public ::testing::Test {
 protected:
     UnitSwitch() { app.show(); }
 
     template <class W>
     W* widget(const char* name) {
-        W* found = app.findChild<W*>(QLatin1String(name));
-        if (!found) {
-            ADD_FAILURE() << "no widget " << name;
-        }
-        return found;
+        return gui_test::find<W>(&app, name);
     }
     QLineEdit* entry(const char* name) { return widget<QLineEdit>(name); }
     QComboBox* selector(const char* name) { return widget<QComboBox>(name); }
     QString label(const char* name) { return widget<QLabel>(name)->text(); }
-    QString box() { return widget<QPlainTextEdit>("text_output")->toPlainText(); }
+    QPlainTextEdit* results() { return widget<QPlainTextEdit>("text_output"); }
+    QString box() { return results()->toPlainText(); }
 
     // The user clicks one segment of the unit selector.
     void click_unit(const QString& text) {
-        for (QAbstractButton* segment :
-             widget<QWidget>("units")->findChildren<QAbstractButton*>()) {
-            if (segment->text() == text) {
-                QTest::mouseClick(segment, Qt::LeftButton);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no segment " << text.toStdString();
+        gui_test::click_segment(widget<QWidget>("units"), text);
     }
 
     // The user selects all of an entry's text and types over it (or deletes it).
-    void retype(const char* name, const QString& text) {
-        QLineEdit* e = entry(name);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(e, Qt::Key_Backspace);
-        } else {
-            type_into(e, text);
-        }
-    }
+    void retype(const char* name, const QString& text) { gui_test::retype(entry(name), text); }
 
     // The user opens an option menu and picks a label from its list.
     void choose(const char* name, const QString& text) {
-        QComboBox* c = selector(name);
-        const int target = c->findText(text);
-        ASSERT_GE(target, 0) << text.toStdString();
-        c->showPopup();
-        QAbstractItemView* list = c->view();
-        list->setCurrentIndex(c->model()->index(target, 0));
-        QTest::keyClick(list, Qt::Key_Return);
-        ASSERT_EQ(c->currentText(), text);
-    }
-
-    // The labels the option menu offers (a label kept after a failed switch is not offered).
-    QStringList offered(QComboBox* c) {
-        const auto* view = qobject_cast<QListView*>(c->view());
-        QStringList labels;
-        for (int i = 0; i < c->count(); ++i) {
-            if (!view || !view->isRowHidden(i)) {
-                labels.append(c->itemText(i));
-            }
-        }
-        return labels;
+        ASSERT_TRUE(gui_test::choose(selector(name), text));
     }
 
     Form form() {
@@ -280,7 +235,7 @@ TEST_F(UnitSwitch, ZeroFahrenheitComesBackAsNegativeZero) {
     expect_report(UnitSystem::Metric);
 
     // The user cannot type into the negative text, only delete from it.
-    QTest::keyClick(entry("temp"), Qt::Key_End);
+    gui_test::press(entry("temp"), Qt::Key_End);
     type_into(entry("temp"), "5");
     EXPECT_EQ(entry("temp")->text(), "-17.78");
 
@@ -364,7 +319,7 @@ class TypedForms : public UnitSwitch, public ::testing::WithParamInterface<Typed
 TEST_P(TypedForms, ConvertLikeTheirPlainForms) {
     retype("first_entry", GetParam().body);
     if (GetParam().plus_in_front) {
-        QTest::keyClick(entry("first_entry"), Qt::Key_Home);
+        gui_test::press(entry("first_entry"), Qt::Key_Home);
         type_into(entry("first_entry"), "+");
     }
     click_unit("I-P");
@@ -447,28 +402,33 @@ TEST_F(UnitSwitch, ValueThatDoesNotConvertStopsBeforeTheSelectors) {
     expect_one_line(kPointLine);
 }
 
-// Called on its own, the conversion reports where it stopped in the results box, with one
-// line and no line break; unit_change's recalculation then replaces that line.
+// The conversion reports where it stopped in the results box, with one line and no line
+// break; the recalculation that follows the switch then replaces that line.
 TEST_F(UnitSwitch, ConversionFailureIsOneLineInTheBox) {
+    const auto switch_line = [this](const QString& unit) {
+        const gui_test::BoxTexts written(results());
+        click_unit(unit);
+        const QStringList& texts = written.texts();
+        return texts.size() >= 2 ? texts[texts.size() - 2] : QString();
+    };
     retype("temp", "");
-    app.change_interface("I-P");
-    EXPECT_EQ(box(), kEmptyTemperatureLine);
+    EXPECT_EQ(switch_line("I-P"), kEmptyTemperatureLine);
 
     retype("temp", "20");
     retype("first_entry", ".");
-    app.change_interface("Metric");
-    EXPECT_EQ(box(), kPointLine);
+    EXPECT_EQ(switch_line("Metric"), kPointLine);
 
     retype("first_entry", "1");
     choose("combo2", "Flow Rate (l/s)");
-    app.change_interface("I-P");
-    EXPECT_EQ(box(), kSameKindLine);
+    EXPECT_EQ(switch_line("I-P"), kSameKindLine);
 }
 
+// The selector offers its two texts only; a choice of any other text converts nothing.
 TEST_F(UnitSwitch, OtherUnitTextsLeaveTheFormAlone) {
     const QString before = box();
-    app.change_interface("SI");
-    app.change_interface("");
+    auto* units = widget<SegmentedSelector>("units");
+    emit units->chosen("SI");
+    emit units->chosen("");
     EXPECT_EQ(form(), startup_form());
     EXPECT_EQ(box(), before);
 }

@@ -13,26 +13,20 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "app/duct_app.h"
 #include "app/segmented_selector.h"
 #include "sizing/calculator.h"
 #include "sizing/rectangular.h"
-
-// Readable texts in failure messages; internal linkage, so no other suite sees it.
-static std::ostream& operator<<(std::ostream& os, const QString& text) {
-    return os << '"' << text.toStdString() << '"';
-}
-static void PrintTo(const QString& text, std::ostream* os) {
-    *os << text;
-}
+#include "tests/app/gui_driver.h"
 
 namespace {
+
+using gui_test::press;
+using gui_test::segment;
 
 const QString kRefusal = QStringLiteral("Please Enter a valid value\n");
 
@@ -56,15 +50,6 @@ QString height_for(const char* width, std::optional<double> D) {
     return QString::fromStdString(sizing::equivalent_diameter_metric(width, D));
 }
 
-QAbstractButton* segment(QWidget* selector, const QString& text) {
-    for (auto* button : selector->findChildren<QAbstractButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    ADD_FAILURE() << "no segment " << text.toStdString();
-    return nullptr;
-}
-
 class Window : public ::testing::Test {
 protected:
     Window() { app.show(); }
@@ -72,33 +57,21 @@ protected:
 
     template <class T>
     T* find(const char* name) {
-        T* widget = app.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return gui_test::find<T>(&app, name);
     }
     QLineEdit* entry(const char* name) { return find<QLineEdit>(name); }
     QComboBox* menu(const char* name) { return find<QComboBox>(name); }
     QString box() { return find<QPlainTextEdit>("text_output")->toPlainText(); }
 
-    // A user's choice in an option menu: the selection, then the signal that a click sends.
+    // A user's choice in an option menu, picked from its list.
     void choose(QComboBox* combo, const QString& text) {
-        const int index = combo->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        ASSERT_TRUE(gui_test::choose(combo, text));
     }
     void click(const char* selector, const QString& text) {
-        QTest::mouseClick(segment(find<QWidget>(selector), text), Qt::LeftButton);
+        gui_test::click_segment(find<QWidget>(selector), text);
     }
-    void type(QLineEdit* target, const QString& keys) {
-        target->end(false);
-        QTest::keyClicks(target, keys);
-    }
-    void erase_all(QLineEdit* target) {
-        target->end(false);
-        while (!target->text().isEmpty())
-            QTest::keyClick(target, Qt::Key_Backspace);
-    }
+    void type(QLineEdit* target, const QString& keys) { gui_test::type_at_end(target, keys); }
+    void erase_all(QLineEdit* target) { gui_test::erase_all(target); }
     QLabel* label_with(const QString& text) {
         for (auto* label : app.findChildren<QLabel*>()) {
             if (label->text() == text)
@@ -185,7 +158,7 @@ TEST_F(Window, ResultsBoxAlignsTheReportInAFixedPitchFont) {
     ASSERT_EQ(lines.size(), 8) << box().toStdString();
     for (const QString& line : lines) {
         if (!line.isEmpty()) {
-            EXPECT_EQ(line.indexOf(':'), 20) << line;
+            EXPECT_EQ(line.indexOf(':'), 20) << line.toStdString();
         }
     }
     // Every line is visible without scrolling sideways.
@@ -215,7 +188,7 @@ TEST_F(Window, EveryKeystrokeRecalculatesOnce) {
         const int before = app.recalculations();
         type(entry(name), "5");
         EXPECT_EQ(app.recalculations(), before + 1) << name;
-        QTest::keyClick(entry(name), Qt::Key_Backspace);
+        press(entry(name), Qt::Key_Backspace);
         EXPECT_EQ(app.recalculations(), before + 2) << name;
     }
     EXPECT_EQ(box(), metric(default_form()).box);
@@ -239,7 +212,7 @@ TEST_F(Window, GateRefusesAnEmptyOrZeroValueAndTouchesNothingElse) {
             const QString height = entry("entry_h")->text();
             ASSERT_FALSE(height.isEmpty());
 
-            QTest::keyClick(value, Qt::Key_Backspace);
+            press(value, Qt::Key_Backspace);
             EXPECT_EQ(box(), kRefusal) << name << " " << value->text();
             EXPECT_EQ(entry("entry_h")->text(), height);
             EXPECT_EQ(entry("entry_roughness")->text(), "0.15");
@@ -255,7 +228,7 @@ TEST_F(Window, GateRefusalKeepsTheWorkingDiameter) {
     type(entry("entry_w"), "500");
     const QString height = entry("entry_h")->text();
     choose(menu("combo2"), "Flow Rate (l/s)");
-    QTest::keyClick(entry("second_entry"), Qt::Key_Backspace);
+    press(entry("second_entry"), Qt::Key_Backspace);
     ASSERT_EQ(box(), kRefusal);
     type(entry("second_entry"), "7");
     EXPECT_EQ(entry("entry_h")->text(), height);
@@ -345,7 +318,7 @@ TEST_F(Window, CustomOpensTheRoughnessAndAListedMaterialClosesIt) {
     sizing::FormTexts form = default_form();
     form.roughness = "0.153";
     EXPECT_EQ(box(), metric(form).box);
-    QTest::keyClick(roughness, Qt::Key_Backspace);
+    press(roughness, Qt::Key_Backspace);
     EXPECT_EQ(app.recalculations(), before + 2);
 
     choose(menu("combo"), "Stainless Steel");
@@ -422,6 +395,29 @@ TEST_F(Window, FailureEndsOnlyItsOwnEvent) {
 
     choose(materials, "Flex Duct");
     EXPECT_EQ(entry("entry_roughness")->text(), "1.5");
+}
+
+// The user sees nothing of a failure that the window stopped; it leaves a warning in the
+// window's logging category, with the failure's description.
+QStringList window_warnings;
+
+void record_window_warning(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type == QtWarningMsg && context.category &&
+        QLatin1String(context.category) == QLatin1String("zervane.window"))
+        window_warnings.append(message);
+}
+
+TEST_F(Window, ContainedFailureLeavesAWarning) {
+    window_warnings.clear();
+    QComboBox* materials = menu("combo");
+    materials->addItem("Unobtainium");
+    const QtMessageHandler previous = qInstallMessageHandler(record_window_warning);
+    choose(materials, "Unobtainium");
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(window_warnings.size(), 1);
+    EXPECT_TRUE(window_warnings[0].contains("no roughness for the material \"Unobtainium\""))
+        << window_warnings[0].toStdString();
 }
 
 TEST_F(Window, WindowsKeepTheirOwnState) {

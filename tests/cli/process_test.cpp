@@ -74,13 +74,13 @@ TEST_F(Process, ExitStatuses) {
     EXPECT_TRUE(help.out.find("Usage: zervane-size") != std::string::npos) << help.out;
 }
 
-TEST(ManPage, GeneratedWithTheOptionsAndTheSchedule) {
-    std::ifstream in(ZERVANE_SIZE_MAN);
-    ASSERT_TRUE(in) << ZERVANE_SIZE_MAN;
-    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+TEST_F(Process, ManPageHoldsTheOptionsAndTheSchedule) {
+    const auto page = dir_ / "page";
+    ASSERT_EQ(std::system(("zcat '" ZERVANE_SIZE_MAN "' >'" + page.string() + "'").c_str()), 0);
+    const std::string text = read(page);
     for (const char* part : {".SH NAME", ".SH SYNOPSIS", ".SH OPTIONS", ".SH SCHEDULE",
                              ".SH \"EXIT STATUS\"", ".SH EXAMPLES", "\\-\\-head\\-loss"}) {
-        EXPECT_NE(page.find(part), std::string::npos) << part;
+        EXPECT_NE(text.find(part), std::string::npos) << part;
     }
 }
 

@@ -228,13 +228,12 @@ TEST(SingleJson, InputsAsGivenOutputsAsNumbersInFormUnits) {
     const auto& out = j["output"];
     // Full precision: the same doubles the report rounds.
     namespace factor = sizing::factor;
-    EXPECT_EQ(out["diameter"].get<double>(), *D * factor::metric_to_si / factor::inch_in_mm);
-    EXPECT_EQ(out["flow_rate"].get<double>(),
-              *calc.q.Q * factor::metric_to_si * factor::lps_in_cfm);
-    EXPECT_EQ(out["velocity"].get<double>(), *calc.q.v * factor::mps_in_fpm);
+    EXPECT_EQ(out["diameter"].get<double>(), *D * factor::kMetricToSi / factor::kInchInMm);
+    EXPECT_EQ(out["flow_rate"].get<double>(), *calc.q.Q * factor::kMetricToSi * factor::kLpsInCfm);
+    EXPECT_EQ(out["velocity"].get<double>(), *calc.q.v * factor::kMpsInFpm);
     EXPECT_EQ(out["head_loss"].get<double>(),
-              *calc.q.pressure_drop * factor::pa_per_m_in_inwc_per_100ft);
-    EXPECT_EQ(out["density"].get<double>(), *calc.q.rho * factor::kgm3_in_lbft3);
+              *calc.q.pressure_drop * factor::kPaPerMInInwcPer100ft);
+    EXPECT_EQ(out["density"].get<double>(), *calc.q.rho * factor::kKgm3InLbft3);
     EXPECT_EQ(out["reynolds"].get<double>(), *calc.q.Re);
     EXPECT_EQ(out["friction_factor"].get<double>(), *calc.q.f);
     EXPECT_TRUE(j["height"].is_number_integer());

@@ -155,19 +155,19 @@ TEST(UnitSystems, SameSIInputsGiveTheSameSIResults) {
     const auto metric_text = [](PropertyKind kind, double ip) {
         switch (kind) {
             case PropertyKind::Diameter:
-                return sizing::shortest_text(ip * sizing::factor::inch_in_mm);
+                return sizing::shortest_text(ip * sizing::factor::kInchInMm);
             case PropertyKind::FlowRate:
-                return sizing::shortest_text(ip * sizing::factor::cfm_in_lps);
+                return sizing::shortest_text(ip * sizing::factor::kCfmInLps);
             default:
-                return sizing::shortest_text(ip * sizing::factor::fpm_in_mps);
+                return sizing::shortest_text(ip * sizing::factor::kFpmInMps);
         }
     };
     for (const Case& c : {Case{kD, 12, kQ, 300}, Case{kD, 10, kV, 800}, Case{kQ, 400, kV, 1200}}) {
         FormTexts metric = form(UnitSystem::Metric, c.kind1, metric_text(c.kind1, c.ip1), c.kind2,
                                 metric_text(c.kind2, c.ip2));
-        metric.temperature = sizing::shortest_text(sizing::factor::celsius_per_fahrenheit *
-                                                   (68 - sizing::factor::fahrenheit_offset));
-        metric.roughness = sizing::shortest_text(0.00591 * sizing::factor::inch_in_mm);
+        metric.temperature = sizing::shortest_text(sizing::factor::kCelsiusPerFahrenheit *
+                                                   (68 - sizing::factor::kFahrenheitOffset));
+        metric.roughness = sizing::shortest_text(0.00591 * sizing::factor::kInchInMm);
         const FormTexts ip = form(UnitSystem::IP, c.kind1, sizing::shortest_text(c.ip1), c.kind2,
                                   sizing::shortest_text(c.ip2));
         std::optional<double> D_metric;
@@ -384,7 +384,7 @@ TEST_P(Bisection, EndsOnTheExpectedMidpointWithTheGivenHeadLoss) {
     ASSERT_TRUE(is_full_report(calc.box)) << calc.box;
     EXPECT_EQ(D, c.D);
     // The report's head loss is the given one, not the one computed at the midpoint.
-    const double given = *calc.q.head_drop * *calc.q.rho * sizing::g;
+    const double given = *calc.q.head_drop * *calc.q.rho * sizing::kGravity;
     EXPECT_EQ(calc.q.pressure_drop, given);
     // Re and the velocity belong to the final midpoint.
     EXPECT_DOUBLE_EQ(*calc.q.v, *calc.q.Q / (pi * c.D * c.D / 4));

@@ -1,0 +1,30 @@
+# The Debian package: `cpack -G DEB` in a release build (scripts/package does it) packs
+# everything that `cmake --install` installs, under /usr, as zervane_<version>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Zervane developers")
+set(CPACK_PACKAGE_CONTACT "${ZERVANE_MAINTAINER}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# The long description, in lines that fit an 80-column terminal with Debian's leading blank.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Zervane sizes round and rectangular air ducts for ventilation and
+air-conditioning work. Give the air temperature and the duct wall (a material
+or a custom roughness), pick two of the four duct properties (equivalent
+diameter, flow rate, velocity, head loss per length) and type their values:
+the other two follow at once, with the air density, the Reynolds number and
+the friction factor. Given a width, it proposes the height of a rectangular
+duct of the same equivalent diameter. Metric and I-P units, a light and a
+dark look.")
+
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+include(CPack)
