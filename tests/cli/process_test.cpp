@@ -1,26 +1,17 @@
 // The installed program as a process: standard input and output, exit statuses, the locale.
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "scratch_dir.h"
 
 namespace {
 
-class Process : public testing::Test {
+class Process : public cli_test::ScratchDir {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zervane-size-process-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     struct Result {
         int status;
         std::string out, err;
@@ -29,21 +20,13 @@ protected:
     // Runs the program with `args` (shell words) and `input` on standard input, in the
     // environment `env` ("NAME=value ...").
     Result run(const std::string& args, const std::string& input, const std::string& env = "") {
-        const auto in = dir_ / "in", out = dir_ / "out", err = dir_ / "err";
-        std::ofstream(in, std::ios::binary) << input;
-        const std::string command = "env " + env + " '" ZERVANE_SIZE "' " + args + " <'" +
-                                    in.string() + "' >'" + out.string() + "' 2>'" + err.string() +
-                                    "'";
+        const std::string in = path("in"), out = path("out"), err = path("err");
+        write(in, input);
+        const std::string command = "env " + env + " '" ZERVANE_SIZE "' " + args + " <'" + in +
+                                    "' >'" + out + "' 2>'" + err + "'";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read(out), read(err)};
     }
-
-    static std::string read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(Process, ScheduleOnStandardInputWithASummaryOnlyOnStandardError) {
@@ -75,8 +58,8 @@ TEST_F(Process, ExitStatuses) {
 }
 
 TEST_F(Process, ManPageHoldsTheOptionsAndTheSchedule) {
-    const auto page = dir_ / "page";
-    ASSERT_EQ(std::system(("zcat '" ZERVANE_SIZE_MAN "' >'" + page.string() + "'").c_str()), 0);
+    const std::string page = path("page");
+    ASSERT_EQ(std::system(("zcat '" ZERVANE_SIZE_MAN "' >'" + page + "'").c_str()), 0);
     const std::string text = read(page);
     for (const char* part : {".SH NAME", ".SH SYNOPSIS", ".SH OPTIONS", ".SH SCHEDULE",
                              ".SH \"EXIT STATUS\"", ".SH EXAMPLES", "\\-\\-head\\-loss"}) {

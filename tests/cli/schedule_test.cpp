@@ -1,8 +1,6 @@
 // Schedules: CSV in, each row sized as the window would size it, CSV or JSON Lines out.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 
 #include "cli/csv_reader.h"
 #include "run_cli.h"
+#include "scratch_dir.h"
 #include "sizing/calculation.h"
 #include "sizing/form_values.h"
 #include "sizing/number_text.h"
@@ -261,6 +260,19 @@ TEST(Schedule, JsonLines) {
                                               "height", "error"}));
 }
 
+TEST(Schedule, JsonLinesEscapeTextsAndReplaceBrokenUtf8) {
+    const auto r =
+        run_cli({"--batch", "-", "--format", "json", "--flow-rate", "1", "--head-loss", "1"},
+                "a,b,c,d\n"
+                "plain,\"tab\there \\ \"\"q\"\"\",caf\xC3\xA9 \xE2\x82\xAC,bad\xFF\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = json_lines(r.out).at(0);
+    EXPECT_EQ(j["a"], "plain");
+    EXPECT_EQ(j["b"], "tab\there \\ \"q\"");
+    EXPECT_EQ(j["c"], "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(j["d"], "bad\xEF\xBF\xBD");  // U+FFFD for the byte that is no UTF-8
+}
+
 TEST(Schedule, OutputColumnsOfTheInputAreReplacedNotRepeated) {
     const auto r = run_cli({"--batch", "-"},
                            "flow_rate,head_loss,Density,error\n"
@@ -331,25 +343,7 @@ TEST(Schedule, HeaderOnlyGivesTheHeader) {
               "error\n");
 }
 
-class ScheduleFiles : public testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zervane-size-test-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string path(const char* name) const { return (dir_ / name).string(); }
-    static void write(const std::string& file, const std::string& text) {
-        std::ofstream(file, std::ios::binary) << text;
-    }
-    static std::string read(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::filesystem::path dir_;
-};
+using ScheduleFiles = cli_test::ScratchDir;
 
 TEST_F(ScheduleFiles, FileInFileOut) {
     const std::string input = "flow_rate,head_loss\n100,1\n";
