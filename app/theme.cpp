@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
+
+#include "app/form_style.h"
 
 namespace theme {
 namespace {
@@ -48,9 +49,10 @@ QPalette make_palette(const Colours& c) {
 
 }  // namespace
 
-void use_fusion_style() {
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+void set_up_application() {
+    if (!dynamic_cast<FormStyle*>(QApplication::style()))
+        QApplication::setStyle(new FormStyle);
+    QApplication::setPalette(light_palette());
 }
 
 QPalette light_palette() {
