@@ -11,7 +11,7 @@ namespace sizing {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 using quantity::kDensity;
 using quantity::kDiameter;
