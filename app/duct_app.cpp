@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "app/about.h"
+#include "app/focus_ring.h"
 #include "app/segmented_selector.h"
 #include "app/theme.h"
 #include "app/utf8.h"
@@ -49,16 +50,18 @@ void contain(Handler&& handler) noexcept {
     }
 }
 
-// Padding around a widget in its cell, in pixels: left, right, above, below.
+// Padding around a widget in its cell, in pixels at the reference font: left, right, above,
+// below.
 struct Pad {
     int left, right, top = 10, bottom = 10;
 };
 
 // Puts `widget` into a grid cell, at its left edge and vertically centred, with `pad` around
 // it.
-void place(QGridLayout* grid, QWidget* widget, int row, int column, Pad pad, int span = 1) {
+void place(QGridLayout* grid, QWidget* widget, int row, int column, Pad pad, const FormScale& px,
+           int span = 1) {
     auto* cell = new QHBoxLayout;
-    cell->setContentsMargins(pad.left, pad.top, pad.right, pad.bottom);
+    cell->setContentsMargins(px(pad.left), px(pad.top), px(pad.right), px(pad.bottom));
     cell->setSpacing(0);
     cell->addWidget(widget, 0, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addLayout(cell, row, column, 1, span);
@@ -72,9 +75,10 @@ QGridLayout* tight_grid(QWidget* owner) {
 }
 
 // Puts one framed area into its row of the window's single column, stretched across it.
-void place_area(QWidget* central, QFrame* area, int row, int above, int below) {
+void place_area(QWidget* central, QFrame* area, int row, int above, int below,
+                const FormScale& px) {
     auto* cell = new QVBoxLayout;
-    cell->setContentsMargins(10, above, 10, below);
+    cell->setContentsMargins(px(10), px(above), px(10), px(below));
     cell->addWidget(area);
     static_cast<QGridLayout*>(central->layout())->addLayout(cell, row, 0);
 }
@@ -101,10 +105,10 @@ QComboBox* make_combo(const char* name, int width, QWidget* parent) {
     return combo;
 }
 
-QLineEdit* make_entry(const char* name, QWidget* parent) {
+QLineEdit* make_entry(const char* name, int width, QWidget* parent) {
     auto* entry = new QLineEdit(parent);
     entry->setObjectName(QLatin1String(name));
-    entry->setFixedWidth(70);
+    entry->setFixedWidth(width);
     return entry;
 }
 
@@ -113,7 +117,7 @@ bool installed(const QString& family) {
 }
 
 // The named family where it is installed, otherwise the system's font; sizes are pixels at
-// scale 1, like every other length of the form.
+// scale 1, like every other length of the form, and follow the default font like them.
 QFont label_font(const QString& family, int pixels, bool bold = false) {
     QFont font =
         installed(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -146,12 +150,12 @@ QFont fixed_font(const QString& family, int pixels) {
 }
 
 // The framed areas are rounded panels. Their colours are palette roles, so both appearances
-// restyle them; a fixed colour here would outlive a palette switch.
+// restyle them; a fixed colour here would outlive a palette switch. %1 is the corner radius.
 constexpr char kFrameStyle[] = R"(
 QFrame#header, QFrame#upper, QFrame#main, QFrame#frame_bottom, QFrame#frame_text {
     background: palette(base);
     border: 1px solid palette(midlight);
-    border-radius: 8px;
+    border-radius: %1px;
 }
 )";
 
@@ -192,12 +196,16 @@ void TextVar::bind(QLineEdit* entry, const FilterCommand& command) {
 
 // DuctApp --------------------------------------------------------------------------------
 
-DuctApp::DuctApp(QWidget* parent) : QMainWindow(parent) {
+DuctApp::DuctApp(QWidget* parent) : QMainWindow(parent), px(FormScale::of_default_font()) {
 #ifdef ZERVANE_EMBEDDED_ASSETS
     Q_INIT_RESOURCE(assets);
 #endif
     setWindowTitle(QStringLiteral("Zervane"));
-    setFixedSize(480, 620);  // the size, and neither direction resizable
+    setFixedSize(px(480), px(620));  // the size, and neither direction resizable
+    // A window that cannot grow offers no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     if (const QIcon icon = load_icon(asset_path(QStringLiteral("logo.ico"))); !icon.isNull())
         setWindowIcon(icon);
 
@@ -209,7 +217,7 @@ DuctApp::DuctApp(QWidget* parent) : QMainWindow(parent) {
     universal_unit = qs(sizing::kMetric);
 
     auto* central = new QWidget(this);
-    central->setStyleSheet(QString::fromLatin1(kFrameStyle));
+    central->setStyleSheet(QString::fromLatin1(kFrameStyle).arg(px(8)));
     setCentralWidget(central);
     auto* rows = tight_grid(central);
     rows->setRowStretch(4, 1);  // the results area takes the height that is left
@@ -219,6 +227,12 @@ DuctApp::DuctApp(QWidget* parent) : QMainWindow(parent) {
     build_main();
     build_bottom();
     build_text();
+
+    names.name_value(first_entry, QStringLiteral("Property (1)"), combo1);
+    names.name_value(second_entry, QStringLiteral("Property (2)"), combo2);
+    text_output->setAccessibleName(QStringLiteral("Results"));
+    new FocusRing(this);
+    temp->setFocus();  // where the window opens: the first entry of the form
 
     contain([this] { calculate(); });
     listen();
@@ -235,18 +249,18 @@ void DuctApp::build_title() {
     auto* left = new QWidget(header);
     left->setObjectName(QStringLiteral("left"));
     auto* left_stack = new QVBoxLayout(left);
-    left_stack->setContentsMargins(6, 5, 6, 5);
+    left_stack->setContentsMargins(px(6), px(5), px(6), px(5));
     left_stack->setSpacing(0);
     const QString cairo = QStringLiteral("Cairo");
     auto* title = make_label(QStringLiteral("Zervane"), left, "title");
-    title->setFont(label_font(cairo, 24, true));
+    title->setFont(label_font(cairo, px(24), true));
     auto* subtitle =
         make_label(QStringLiteral("Version %1  \u00B7  %2")
                        .arg(QLatin1String(about::kVersion), QLatin1String(about::kContactAddress)),
                    left, "subtitle");
-    subtitle->setFont(label_font(cairo, 12));
+    subtitle->setFont(label_font(cairo, px(12)));
     auto* site = make_label(QLatin1String(about::kWebAddress), left, "site");
-    site->setFont(label_font(cairo, 12));
+    site->setFont(label_font(cairo, px(12)));
     for (QLabel* label : {title, subtitle, site})
         left_stack->addWidget(label, 0, Qt::AlignLeft);
     left_stack->addStretch();
@@ -254,21 +268,23 @@ void DuctApp::build_title() {
     auto* right = new QWidget(header);
     right->setObjectName(QStringLiteral("right"));
     auto* right_stack = new QVBoxLayout(right);
-    right_stack->setContentsMargins(6, 5, 6, 5);
+    right_stack->setContentsMargins(px(6), px(5), px(6), px(5));
     right_stack->setSpacing(0);
     auto* mode_btn = new SegmentedSelector(QStringLiteral("Light"), QStringLiteral("Dark"), right);
     mode_btn->setObjectName(QStringLiteral("mode_btn"));
     mode_btn->select(QStringLiteral("Light"));
+    mode_btn->setAccessibleName(QStringLiteral("Appearance"));
     connect(mode_btn, &SegmentedSelector::chosen, this,
             [this](const QString& mode) { contain([this, &mode] { toggle_mode(mode); }); });
     auto* units = new SegmentedSelector(qs(sizing::kMetric), qs(sizing::kIP), right);
     units->setObjectName(QStringLiteral("units"));
     units->select(qs(sizing::kMetric));
+    units->setAccessibleName(QStringLiteral("Unit system"));
     connect(units, &SegmentedSelector::chosen, this,
             [this](const QString& unit) { contain([this, &unit] { unit_change(unit); }); });
     for (SegmentedSelector* selector : {mode_btn, units}) {
         auto* cell = new QHBoxLayout;
-        cell->setContentsMargins(8, 8, 8, 8);
+        cell->setContentsMargins(px(8), px(8), px(8), px(8));
         cell->addWidget(selector);
         right_stack->addLayout(cell);
     }
@@ -276,7 +292,7 @@ void DuctApp::build_title() {
     pack->addWidget(left, 0, Qt::AlignLeft | Qt::AlignVCenter);
     pack->addStretch();
     pack->addWidget(right, 0, Qt::AlignRight | Qt::AlignVCenter);
-    place_area(centralWidget(), header, 0, 10, 10);
+    place_area(centralWidget(), header, 0, 10, 10, px);
 }
 
 void DuctApp::build_upper() {
@@ -284,31 +300,35 @@ void DuctApp::build_upper() {
     auto* grid = tight_grid(upper);
 
     temp_lbl = make_label(qs(sizing::kMetricUnitLabels.temperature), upper, "temp_lbl");
-    place(grid, temp_lbl, 2, 0, {10, 5});
-    temp = make_entry("temp", upper);
+    place(grid, temp_lbl, 2, 0, {10, 5}, px);
+    temp = make_entry("temp", px(70), upper);
+    names.name_after(temp_lbl, temp);
     var1.bind(temp, vcmd);
     var1.set(QStringLiteral("20"));
-    place(grid, temp, 2, 1, {3, 10});
+    place(grid, temp, 2, 1, {3, 10}, px);
 
-    place(grid, make_label(QStringLiteral("Duct Material  "), upper), 3, 0, {10, 0});
-    combo = make_combo("combo", 140, upper);
+    QLabel* material_lbl = make_label(QStringLiteral("Duct Material  "), upper);
+    place(grid, material_lbl, 3, 0, {10, 0}, px);
+    combo = make_combo("combo", px(140), upper);
+    names.name_after(material_lbl, combo);
     for (const sizing::Material& material : pipe_material)
         combo->addItem(qs(material.name));
     combo->setCurrentText(qs(sizing::kDefaultMaterial));
     connect(combo, &QComboBox::activated, this, [this](int) { contain([this] { calculate(); }); });
-    place(grid, combo, 3, 1, {0, 12});
+    place(grid, combo, 3, 1, {0, 12}, px);
 
     roughness_lbl = make_label(qs(sizing::kMetricUnitLabels.roughness), upper, "roughness_lbl");
-    place(grid, roughness_lbl, 3, 2, {10, 3});
-    entry_roughness = make_entry("entry_roughness", upper);
+    place(grid, roughness_lbl, 3, 2, {10, 3}, px);
+    entry_roughness = make_entry("entry_roughness", px(70), upper);
+    names.name_after(roughness_lbl, entry_roughness);
     var2.bind(entry_roughness, vcmd);
     var2.set(qs(sizing::shortest_text(
         sizing::find_material(pipe_material, sizing::kDefaultMaterial)->roughness)));
     entry_roughness->setReadOnly(true);
-    place(grid, entry_roughness, 3, 3, {3, 10});
+    place(grid, entry_roughness, 3, 3, {3, 10}, px);
 
     grid->setColumnStretch(4, 1);  // the columns keep to the left
-    place_area(centralWidget(), upper, 1, 0, 0);
+    place_area(centralWidget(), upper, 1, 0, 0, px);
 }
 
 void DuctApp::build_main() {
@@ -316,23 +336,25 @@ void DuctApp::build_main() {
     auto* grid = tight_grid(main);
 
     place(grid, make_label(QStringLiteral("Please select two different properties."), main), 4, 0,
-          {10, 0}, 3);
+          {10, 0}, px, 3);
 
     const auto add_row = [&](int row, const QString& text, const char* combo_name,
                              std::string_view selected, const char* entry_name, TextVar& var,
                              const QString& value) {
-        place(grid, make_label(text, main), row, 0, {10, 0});
-        QComboBox* selector = make_combo(combo_name, 190, main);
+        QLabel* caption = make_label(text, main);
+        place(grid, caption, row, 0, {10, 0}, px);
+        QComboBox* selector = make_combo(combo_name, px(190), main);
+        names.name_after(caption, selector);
         for (std::string_view label : properties)
             selector->addItem(qs(label));
         selector->setCurrentText(qs(selected));
         connect(selector, &QComboBox::activated, this,
                 [this](int) { contain([this] { calculate(); }); });
-        place(grid, selector, row, 1, {0, 10});
-        QLineEdit* entry = make_entry(entry_name, main);
+        place(grid, selector, row, 1, {0, 10}, px);
+        QLineEdit* entry = make_entry(entry_name, px(70), main);
         var.bind(entry, vcmd);
         var.set(value);
-        place(grid, entry, row, 2, {0, 10});
+        place(grid, entry, row, 2, {0, 10}, px);
         return std::pair{selector, entry};
     };
     std::tie(combo1, first_entry) =
@@ -343,7 +365,7 @@ void DuctApp::build_main() {
                 "second_entry", var4, QStringLiteral("1"));
 
     grid->setColumnStretch(3, 1);
-    place_area(centralWidget(), main, 2, 4, 2);
+    place_area(centralWidget(), main, 2, 4, 2, px);
 }
 
 void DuctApp::build_bottom() {
@@ -354,39 +376,43 @@ void DuctApp::build_bottom() {
     auto* bottom_row = new QWidget(frame_bottom);
     bottom_row->setObjectName(QStringLiteral("bottom_row"));
     auto* grid = tight_grid(bottom_row);
-    place(grid, make_label(QStringLiteral("Width "), bottom_row), 0, 0, {10, 0});
-    entry_w = make_entry("entry_w", bottom_row);
+    QLabel* width_lbl = make_label(QStringLiteral("Width "), bottom_row);
+    place(grid, width_lbl, 0, 0, {10, 0}, px);
+    entry_w = make_entry("entry_w", px(70), bottom_row);
+    names.name_after(width_lbl, entry_w);
     var5.bind(entry_w, vcmd);
-    place(grid, entry_w, 0, 1, {1, 1});
+    place(grid, entry_w, 0, 1, {1, 1}, px);
     lbl1 = make_label(qs(sizing::kMetricUnitLabels.width_height), bottom_row, "lbl1");
-    place(grid, lbl1, 0, 2, {1, 1});
-    entry_h = make_entry("entry_h", bottom_row);
+    place(grid, lbl1, 0, 2, {1, 1}, px);
+    entry_h = make_entry("entry_h", px(70), bottom_row);
+    names.name_after(lbl1, entry_h);
     entry_h->setReadOnly(true);
-    place(grid, entry_h, 0, 3, {1, 1});
+    place(grid, entry_h, 0, 3, {1, 1}, px);
     lbl2 = make_label(qs(sizing::kMetricUnitLabels.height), bottom_row, "lbl2");
-    place(grid, lbl2, 0, 4, {1, 10});
+    place(grid, lbl2, 0, 4, {1, 10}, px);
 
     // Padding 10 on every side: the row sits centred in the area.
-    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setContentsMargins(px(10), px(10), px(10), px(10));
     outer->addWidget(bottom_row, 0, 0, Qt::AlignCenter);
-    place_area(centralWidget(), frame_bottom, 3, 2, 2);
+    place_area(centralWidget(), frame_bottom, 3, 2, 2, px);
 }
 
 void DuctApp::build_text() {
     auto* frame_text = make_frame("frame_text", centralWidget());
     auto* fill = new QVBoxLayout(frame_text);
-    fill->setContentsMargins(10, 10, 10, 10);
+    fill->setContentsMargins(px(10), px(10), px(10), px(10));
 
     text_output = new QPlainTextEdit(frame_text);
     text_output->setObjectName(QStringLiteral("text_output"));
-    text_output->setFont(fixed_font(QStringLiteral("Consolas"), 12));
-    // A report line is at most about 50 characters and fits the box, so its colons stay in
-    // one column; a longer failure line wraps rather than hiding behind a scroll bar.
-    text_output->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_output->setFont(fixed_font(QStringLiteral("Consolas"), px(12)));
     text_output->setReadOnly(true);
-    text_output->setMinimumSize(300, 145);
+    // Read-only, yet a keyboard user can move through the report line by line, and Tab
+    // leaves the box instead of typing into it.
+    text_output->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_output->setTabChangesFocus(true);
+    text_output->setMinimumSize(px(300), px(145));
     fill->addWidget(text_output);
-    place_area(centralWidget(), frame_text, 4, 2, 2);
+    place_area(centralWidget(), frame_text, 4, 2, 2, px);
 }
 
 void DuctApp::listen() {
@@ -481,7 +507,13 @@ QString DuctApp::asset_path(const QString& rel_path) {
     return assets.filePath(rel_path);
 }
 
+// The report's colons line up only while each of its lines stays one line, so the report
+// never wraps: the box scrolls sideways when a line is longer than the box. A failure line
+// (one line, maybe with its line break) wraps at word boundaries instead of hiding behind a
+// scroll bar.
 void DuctApp::write_output(const QString& text) {
+    const bool report = text.trimmed().contains(QLatin1Char('\n'));
+    text_output->setLineWrapMode(report ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     text_output->setPlainText(text);
 }
 

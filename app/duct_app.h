@@ -9,7 +9,9 @@
 #include <optional>
 #include <string_view>
 
+#include "app/accessible_names.h"
 #include "app/entry_filter.h"
+#include "app/form_metrics.h"
 #include "sizing/calculator.h"
 #include "sizing/vocabulary.h"
 
@@ -86,6 +88,10 @@ private:
     sizing::FormTexts form_texts() const;
     void write_output(const QString& text);
     void write_height(const QString& text);
+
+    // The form's lengths for the default font; its controls' names for assistive technology.
+    FormScale px;
+    AccessibleNames names;
 
     // The one decision behind every filtered entry.
     FilterCommand vcmd;

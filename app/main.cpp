@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = command_line::answer(argc, argv))
         return *status;
     QApplication app(argc, argv);
-    theme::use_fusion_style();
+    theme::set_up_application();
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QLatin1String(zervane::kApplicationId));
     DuctApp window;

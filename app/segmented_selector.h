@@ -24,6 +24,7 @@ signals:
 
 private:
     void on_clicked(QPushButton* segment);
+    void take_tab_stop();
 
     QButtonGroup* group_ = nullptr;
     QPushButton* current_ = nullptr;

@@ -3,10 +3,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 
-#include "app/stable_palette_style.h"
+#include "app/form_style.h"
 
 namespace theme {
 namespace {
@@ -50,9 +49,10 @@ QPalette make_palette(const Colours& c) {
 
 }  // namespace
 
-void use_fusion_style() {
-    if (!qobject_cast<StablePaletteStyle*>(QApplication::style()))
-        QApplication::setStyle(new StablePaletteStyle);
+void set_up_application() {
+    if (!dynamic_cast<FormStyle*>(QApplication::style()))
+        QApplication::setStyle(new FormStyle);
+    QApplication::setPalette(light_palette());
 }
 
 QPalette light_palette() {

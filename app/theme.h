@@ -6,9 +6,10 @@
 
 namespace theme {
 
-// Makes Fusion the application's style unless it already is: Fusion draws every widget from
-// the palette alone, so a palette switch restyles the whole window.
-void use_fusion_style();
+// The program's toolkit defaults, set once before any window is built: its style (Fusion,
+// which draws every widget from the palette alone, with the form's own rules: FormStyle) and
+// its light palette, so the window opens in the same light look that "Light" gives it.
+void set_up_application();
 
 // Complete palettes: every role in the active, inactive and disabled groups, placeholder text
 // included, so nothing falls back to the desktop's colours.

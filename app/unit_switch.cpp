@@ -59,6 +59,7 @@ void choose(QComboBox* selector, const sizing::PropertyText& property) {
 
 void DuctApp::unit_change(const QString& unit) {
     change_interface(unit);
+    names.refresh();  // the labels that the switch rewrote name their entries
     universal_unit = unit;
     calculate();
 }

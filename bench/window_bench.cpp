@@ -3,16 +3,20 @@
 // recalculation.
 //
 //   window_bench [benchmark flags]
-//   window_bench --screenshots DIR   writes DIR/screenshot-light.png and -dark.png instead
+//   window_bench --screenshots DIR [POINTS]   writes DIR/screenshot-light.png and -dark.png
+//                                             instead, at a default font of POINTS (9: the
+//                                             toolkit's own) if given
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -68,10 +72,12 @@ void BM_ConstructWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructWindow)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
-// The start-up form in both appearances, as the window draws itself.
+// The start-up form in both appearances, as the window draws itself, with the focus where it
+// opens.
 int write_screenshots(const QString& directory) {
     DuctApp window;
     window.show();
+    window.activateWindow();
     settle();
     const QString light = QDir(directory).filePath(QStringLiteral("screenshot-light.png"));
     if (!window.grab().save(light))
@@ -91,9 +97,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    theme::use_fusion_style();
-    if (argc == 3 && std::strcmp(argv[1], "--screenshots") == 0)
+    theme::set_up_application();
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--screenshots") == 0) {
+        if (argc == 4) {
+            QFont font = QApplication::font();
+            font.setPointSizeF(std::atof(argv[3]));
+            QApplication::setFont(font);
+        }
         return write_screenshots(QString::fromLocal8Bit(argv[2]));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -22,8 +22,14 @@ struct Calculation {
     std::string first_failure;
 };
 
-// Runs the frame: air properties, the equality refusal, the dispatch of the six pairs, the
-// input stage, the solve stage and the report, each stage guarded on its own.
-Calculation run_calculation(UnitSystem unit, const FormTexts& form, std::optional<double>& D);
+// What the box of a calculation holds: always the text the results box shows, or, for a
+// caller that takes the quantities instead, that text only when it is a failure line (the box
+// of a complete calculation is then left empty, which spares writing the report).
+enum class BoxText { Always, FailureOnly };
+
+// Runs the stages in order: air properties, the equality refusal, the dispatch of the six pairs,
+// the input stage, the solve stage and the report, each stage guarded on its own.
+Calculation run_calculation(UnitSystem unit, const FormTexts& form, std::optional<double>& D,
+                            BoxText box = BoxText::Always);
 
 }  // namespace sizing

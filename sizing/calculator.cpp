@@ -5,6 +5,7 @@
 #include "sizing/calculation.h"
 #include "sizing/checked_math.h"
 #include "sizing/entry_number.h"
+#include "sizing/form_values.h"
 #include "sizing/report.h"
 #include "sizing/solvers.h"
 #include "thermo/props.h"
@@ -45,7 +46,7 @@ constexpr FormReading kIPReading = {
 
 // Runs one guarded stage; the stage names the step it is at in `step`. A failure replaces
 // the box with one line, the step's name and what went wrong, and discards the roughness
-// for the rest of the calculation; the frame then goes on.
+// for the rest of the calculation; the next stage still runs.
 template <typename Stage>
 void guarded(Calculation& calc, Stage&& stage) {
     std::string_view step;
@@ -124,7 +125,8 @@ Solver solver_for(PropertyKind a, PropertyKind b) {
 
 }  // namespace
 
-Calculation run_calculation(UnitSystem unit, const FormTexts& form, std::optional<double>& D) {
+Calculation run_calculation(UnitSystem unit, const FormTexts& form, std::optional<double>& D,
+                            BoxText box) {
     const FormReading& reading = unit == UnitSystem::Metric ? kMetricReading : kIPReading;
     Calculation calc;
 
@@ -150,7 +152,9 @@ Calculation run_calculation(UnitSystem unit, const FormTexts& form, std::optiona
         guarded(calc, [&](std::string_view& step) { solve(calc.q, D, step); });
     }
 
-    calc.box = report_text(unit, D, calc.q, calc.first_failure);
+    if (box == BoxText::Always || !form_values(unit, D, calc.q)) {
+        calc.box = report_text(unit, D, calc.q, calc.first_failure);
+    }
     return calc;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "sizing/form_values.h"
 #include "sizing/number_text.h"
 
 namespace sizing {
@@ -20,26 +21,18 @@ struct ValueTexts {
     std::string D, Q, v, pressure_drop, rho, Re, f;
 };
 
-ValueTexts metric_values(double D, double Q, double v, double pressure_drop, double rho, double Re,
-                         double f) {
-    return {plain_number_text(D * factor::kMetricToSi, 0),
-            plain_number_text(Q * factor::kMetricToSi, 2),
-            plain_number_text(v, 2),
-            plain_number_text(pressure_drop, 2),
-            plain_number_text(rho, 2),
-            grouped_number_text(Re),
-            plain_number_text(f, 5)};
+ValueTexts metric_values(const FormValues& x) {
+    return {plain_number_text(x.D, 0),   plain_number_text(x.Q, 2),
+            plain_number_text(x.v, 2),   plain_number_text(x.head_loss, 2),
+            plain_number_text(x.rho, 2), grouped_number_text(x.Re),
+            plain_number_text(x.f, 5)};
 }
 
-ValueTexts ip_values(double D, double Q, double v, double pressure_drop, double rho, double Re,
-                     double f) {
-    return {plain_number_text(D * factor::kMetricToSi / factor::kInchInMm, 2),
-            plain_number_text(Q * factor::kMetricToSi * factor::kLpsInCfm, 2),
-            plain_number_text(v * factor::kMpsInFpm, 2),
-            plain_number_text(pressure_drop * factor::kPaPerMInInwcPer100ft, 3),
-            plain_number_text(rho * factor::kKgm3InLbft3, 2),
-            grouped_number_text(Re),
-            plain_number_text(f, 5)};
+ValueTexts ip_values(const FormValues& x) {
+    return {plain_number_text(x.D, 2),   plain_number_text(x.Q, 2),
+            plain_number_text(x.v, 2),   plain_number_text(x.head_loss, 3),
+            plain_number_text(x.rho, 2), grouped_number_text(x.Re),
+            plain_number_text(x.f, 5)};
 }
 
 // Line labels, padded to 20 characters so that the colons line up in a monospaced box.
@@ -79,8 +72,7 @@ std::string report_text(UnitSystem unit, const std::optional<double>& D, const Q
     }
 
     const bool metric = unit == UnitSystem::Metric;
-    const ValueTexts t =
-        (metric ? metric_values : ip_values)(*D, *q.Q, *q.v, *q.pressure_drop, *q.rho, *q.Re, *q.f);
+    const ValueTexts t = (metric ? metric_values : ip_values)(*form_values(unit, D, q));
 
     std::string text;
     text.reserve(256);

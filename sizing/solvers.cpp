@@ -11,7 +11,7 @@ namespace sizing {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 using quantity::kDensity;
 using quantity::kDiameter;
@@ -58,8 +58,8 @@ double friction_at(Quantities& q, double v, double D, std::string_view& step) {
     return f;
 }
 
-// Steps 3 to 6 shared by the closed forms: Re, f, the head gradient and the pressure
-// gradient for the diameter D and the velocity in q.
+// What the closed forms share once they have the velocity: Re, f, the head gradient and the
+// pressure gradient for the diameter D and the velocity in q.
 void finish_closed_form(Quantities& q, double D, std::string_view& step) {
     step = kReynoldsStep;
     const double v = need(q.v, kVelocity);

@@ -49,8 +49,8 @@ double molar_density(double T, double p) {
     using namespace air;
     if (T < kMeltingTopT) {
         if (p >= kTripleP) {
-            // Up to 1 mK below the melting line still counts as liquid: the melting line is
-            // a fit, and the equation of state itself stays valid that close to it.
+            // Up to 1 mK below the fitted melting line still counts as liquid, so that a state
+            // on the line is not refused for the rounding of the fit.
             const double T_melt = melting_temperature(p);
             if (T < T_melt - 0.001) {
                 refuse(state_text(T, p) + " is solid: it is below the melting temperature " +

@@ -24,6 +24,7 @@
 #include "app/entry_filter.h"
 #include "sizing/calculator.h"
 #include "tests/app/gui_driver.h"
+#include "tests/param_names.h"
 
 void PrintTo(const ProposedEdit& edit, std::ostream* os) {
     *os << "(" << edit.new_value.toStdString() << ", " << edit.chr.toStdString() << ", "
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"superscript_two", kSuperscriptTwo, false},
         FormCase{"vulgar_half", QString::fromUcs4(U"\u00BD"), false},
         FormCase{"lone_surrogate", QString(QChar(0xD835)), false}),
-    [](const auto& p) { return std::string(p.param.name); });
+    param_names::ByName());
 
 TEST(NumberForm, RejectsMalformedUtf8) {
     EXPECT_FALSE(NUM_POS.matches(std::string_view("1\xC3")));
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"comma", "1,5", "15"}, TypingCase{"blank_and_tab", "1 2\t", "12"},
         TypingCase{"blank_before", " 12", "12"}, TypingCase{"superscript_two", kSuperscriptTwo, ""},
         TypingCase{"letters", "abc", ""}),
-    [](const auto& p) { return std::string(p.param.name); });
+    param_names::ByName());
 
 TEST_F(FilteredEntry, PlusSignInFrontOfANumber) {
     type("5");
@@ -572,6 +573,6 @@ INSTANTIATE_TEST_SUITE_P(
         RedoCase{"first_value_ctrl_y", "first_entry", Qt::Key_Y, Qt::ControlModifier, "103", "100"},
         RedoCase{"first_value_ctrl_shift_z", "first_entry", Qt::Key_Z,
                  Qt::ControlModifier | Qt::ShiftModifier, "103", "100"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    param_names::ByName());
 
 }  // namespace

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    theme::use_fusion_style();
+    theme::set_up_application();
     auto window = std::make_unique<DuctApp>();
     window->show();
     settle();

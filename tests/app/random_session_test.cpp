@@ -22,6 +22,7 @@
 
 #include "app/duct_app.h"
 #include "tests/app/gui_driver.h"
+#include "tests/param_names.h"
 #include "tests/support/results_text.h"
 
 namespace {
@@ -371,6 +372,6 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"temperature_ctrl_y", "temp", key("temp", Qt::Key_Y, Qt::ControlModifier), "23"},
         FixedCase{"first_entry_ctrl_shift_z", "first_entry",
                   key("first_entry", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), "103"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    param_names::ByName());
 
 }  // namespace

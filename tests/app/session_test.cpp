@@ -39,7 +39,7 @@ void run_session() {
     char name[] = "session_test";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
-    theme::use_fusion_style();
+    theme::set_up_application();
     DuctApp window;
     window.show();
     const auto entry = [&](const char* object) {

@@ -4,14 +4,14 @@
 
 #include "app/theme.h"
 
-// The window suites need a QApplication in the style the program uses. Without a display (and
-// when ctest lists the tests) the offscreen platform serves; an explicit QT_QPA_PLATFORM still
-// wins.
+// The window suites need a QApplication, set up as the program sets up its own. Without a
+// display (and when ctest lists the tests) the offscreen platform serves; an explicit
+// QT_QPA_PLATFORM still wins.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    theme::use_fusion_style();
+    theme::set_up_application();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

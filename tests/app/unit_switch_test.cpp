@@ -18,6 +18,7 @@
 #include "sizing/rectangular.h"
 #include "sizing/vocabulary.h"
 #include "tests/app/gui_driver.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -334,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedValue{"trailing_point", "12.", false, "25.427"},
         TypedValue{"arabic_indic", QString::fromUcs4(U"\u0661\u0660\u0660"), false, "211.888"},
         TypedValue{"full_width_with_plus", QString::fromUcs4(U"\uFF15"), true, "10.594"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    param_names::ByName());
 
 TEST_F(UnitSwitch, SameLabelInBothSelectorsStopsAtTheSecondChoice) {
     choose("combo2", "Flow Rate (l/s)");

@@ -13,6 +13,7 @@
 #include "sizing/friction.h"
 #include "sizing/number_text.h"
 #include "sizing/vocabulary.h"
+#include "tests/param_names.h"
 #include "thermo/props.h"
 
 namespace {
@@ -84,6 +85,24 @@ std::ostream& operator<<(std::ostream& os, const PairCase& c) {
               << c.value2;
 }
 
+// The pair's two kinds: "Diameter_FlowRate".
+std::string pair_name(const testing::TestParamInfo<PairCase>& info) {
+    const auto word = [](PropertyKind kind) {
+        switch (kind) {
+            case PropertyKind::Diameter:
+                return "Diameter";
+            case PropertyKind::FlowRate:
+                return "FlowRate";
+            case PropertyKind::Velocity:
+                return "Velocity";
+            case PropertyKind::HeadLoss:
+                return "HeadLoss";
+        }
+        return "";
+    };
+    return std::string(word(info.param.kind1)) + "_" + word(info.param.kind2);
+}
+
 class EveryPair : public testing::TestWithParam<PairCase> {};
 
 TEST_P(EveryPair, BothLabelOrdersGiveTheSameConsistentResult) {
@@ -122,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Metric, EveryPair,
                                          PairCase{UnitSystem::Metric, kD, "300", kH, "1.5", 1e-5},
                                          PairCase{UnitSystem::Metric, kQ, "200", kV, "6", 1e-12},
                                          PairCase{UnitSystem::Metric, kQ, "100", kH, "1", 2e-3},
-                                         PairCase{UnitSystem::Metric, kV, "5", kH, "1", 1e-5}));
+                                         PairCase{UnitSystem::Metric, kV, "5", kH, "1", 1e-5}),
+                         pair_name);
 
 INSTANTIATE_TEST_SUITE_P(IP, EveryPair,
                          testing::Values(PairCase{UnitSystem::IP, kD, "12", kQ, "300", 1e-12},
@@ -130,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(IP, EveryPair,
                                          PairCase{UnitSystem::IP, kD, "12", kH, "0.15", 1e-5},
                                          PairCase{UnitSystem::IP, kQ, "400", kV, "1200", 1e-12},
                                          PairCase{UnitSystem::IP, kQ, "200", kH, "0.12", 2e-3},
-                                         PairCase{UnitSystem::IP, kV, "1000", kH, "0.12", 1e-5}));
+                                         PairCase{UnitSystem::IP, kV, "1000", kH, "0.12", 1e-5}),
+                         pair_name);
 
 // Given head losses come back as the report's pressure gradient, whatever the solver.
 TEST(EveryPair, GivenHeadLossIsTheReportedPressureGradient) {
@@ -245,6 +266,10 @@ std::ostream& operator<<(std::ostream& os, const DiameterCase& c) {
     return os << c.what;
 }
 
+std::string diameter_name(const testing::TestParamInfo<DiameterCase>& info) {
+    return param_names::of_words(info.param.what);
+}
+
 class WorkingDiameter : public testing::TestWithParam<DiameterCase> {};
 
 TEST_P(WorkingDiameter, HoldsWhatTheStepsBeforeAnyFailureWrote) {
@@ -302,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
         DiameterCase{"zero diameter with a velocity", M, "20", mD, "00", mV, "5", 0.0,
                      "No report: the head loss is missing (Friction factor: division by zero)"},
         DiameterCase{"zero flow rate with a diameter", M, "20", mD, "300", mQ, ".0", 0.3,
-                     "No report: the head loss is missing (Friction factor: division by zero)"}));
+                     "No report: the head loss is missing (Friction factor: division by zero)"}),
+    diameter_name);
 
 INSTANTIATE_TEST_SUITE_P(
     FlowAndVelocity, WorkingDiameter,
@@ -319,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                      kPrevious,
                      "No report: the head loss is missing (Cross-section area: division by zero)"},
         DiameterCase{"zero flow rate gives a zero diameter", M, "20", mQ, "0.", mV, "5", 0.0,
-                     "No report: the head loss is missing (Friction factor: division by zero)"}));
+                     "No report: the head loss is missing (Friction factor: division by zero)"}),
+    diameter_name);
 
 INSTANTIATE_TEST_SUITE_P(
     HeadLossPairs, WorkingDiameter,
@@ -336,7 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
                      0.1,
                      "No report: the flow rate is missing (Velocity (fpm): '.' is not a number)"},
         DiameterCase{"velocity iteration never writes the diameter", M, "", mD, "300", mH, "1", 0.3,
-                     "No report: the flow rate is missing (Temperature: '' is not a number)"}));
+                     "No report: the flow rate is missing (Temperature: '' is not a number)"}),
+    diameter_name);
 
 INSTANTIATE_TEST_SUITE_P(
     NoPair, WorkingDiameter,
@@ -347,7 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DiameterCase{"the same label twice, whatever else fails", M, "", mQ, "100", mQ,
                                  ".", kPrevious, "Please select two different properties\n"},
                     DiameterCase{"the same I-P label twice", I, "68", iH, "0.1", iH, "0.1",
-                                 kPrevious, "Please select two different properties\n"}));
+                                 kPrevious, "Please select two different properties\n"}),
+    diameter_name);
 
 TEST(WorkingDiameter, IsNamedMissingUntilACalculationAssignsIt) {
     std::optional<double> D;
@@ -364,6 +393,7 @@ TEST(WorkingDiameter, IsNamedMissingUntilACalculationAssignsIt) {
 // The iterative solvers at their limits.
 
 struct BisectionCase {
+    const char* name;
     UnitSystem unit;
     const char* flow;
     const char* head;
@@ -391,17 +421,18 @@ TEST_P(Bisection, EndsOnTheExpectedMidpointWithTheGivenHeadLoss) {
     EXPECT_DOUBLE_EQ(*calc.q.Re, *calc.q.rho * *calc.q.v * c.D / *calc.q.mu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, Bisection,
-                         testing::Values(
-                             // Wider than 2 m: every step moves the low end up, all 400 run.
-                             BisectionCase{UnitSystem::Metric, "100000", "0.01", 2.0},
-                             BisectionCase{UnitSystem::IP, "211888", "0.0012", 2.0},
-                             // Narrower than 10 mm: every step moves the high end down.
-                             BisectionCase{UnitSystem::Metric, "0.001", "100",
-                                           0.010000000000000002},
-                             // Met by the first midpoint.
-                             BisectionCase{UnitSystem::Metric, "100", "0.001", 1.005},
-                             BisectionCase{UnitSystem::Metric, "100", "0.0", 1.005}));
+INSTANTIATE_TEST_SUITE_P(
+    Limits, Bisection,
+    testing::Values(
+        // Wider than 2 m: every step moves the low end up, all 400 run.
+        BisectionCase{"wide_metric", UnitSystem::Metric, "100000", "0.01", 2.0},
+        BisectionCase{"wide_ip", UnitSystem::IP, "211888", "0.0012", 2.0},
+        // Narrower than 10 mm: every step moves the high end down.
+        BisectionCase{"narrow", UnitSystem::Metric, "0.001", "100", 0.010000000000000002},
+        // Met by the first midpoint.
+        BisectionCase{"first_midpoint", UnitSystem::Metric, "100", "0.001", 1.005},
+        BisectionCase{"first_midpoint_no_head", UnitSystem::Metric, "100", "0.0", 1.005}),
+    param_names::ByName());
 
 TEST(Bisection, SizesTheDefaultFormNear188mm) {
     std::optional<double> D;

@@ -1,13 +1,18 @@
 #include "sizing/checked_math.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+
+#include "tests/param_names.h"
 
 namespace {
 
@@ -17,14 +22,11 @@ using sizing::checked_pow;
 using sizing::checked_sqrt;
 using sizing::need;
 using sizing::SizingError;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-template <class Case>
-std::string case_name(const testing::TestParamInfo<Case>& param_info) {
-    return param_info.param.name;
-}
 
 struct FailingCase {
     const char* name;
@@ -32,15 +34,14 @@ struct FailingCase {
     const char* description;
 };
 
+void PrintTo(const FailingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CheckedMathFails : public testing::TestWithParam<FailingCase> {};
 
 TEST_P(CheckedMathFails, ThrowsWithDescription) {
-    try {
-        const double result = GetParam().op();
-        ADD_FAILURE() << "returned " << result;
-    } catch (const SizingError& error) {
-        EXPECT_STREQ(error.what(), GetParam().description);
-    }
+    EXPECT_THAT(GetParam().op, ThrowsMessage<SizingError>(StrEq(GetParam().description)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,13 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "logarithm of a negative number"},
         FailingCase{"Log10NegativeInf", [] { return checked_log10(-kInf); },
                     "logarithm of a negative number"}),
-    case_name<FailingCase>);
+    param_names::ByName());
 
 struct PassingCase {
     const char* name;
     std::function<double()> op;
     double result;  // NaN: the result must be NaN
 };
+
+void PrintTo(const PassingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CheckedMathPasses : public testing::TestWithParam<PassingCase> {};
 
@@ -111,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassingCase{"Log10Subnormal", [] { return checked_log10(5e-324); }, std::log10(5e-324)},
         PassingCase{"Log10Inf", [] { return checked_log10(kInf); }, kInf},
         PassingCase{"Log10NaN", [] { return checked_log10(kNaN); }, kNaN}),
-    case_name<PassingCase>);
+    param_names::ByName());
 
 TEST(Need, GivesThePresentValue) {
     EXPECT_EQ(need(std::optional<double>(-0.5), "the flow rate"), -0.5);
@@ -119,14 +124,10 @@ TEST(Need, GivesThePresentValue) {
 }
 
 TEST(Need, NamesTheMissingQuantity) {
-    try {
-        need(std::nullopt, "the flow rate");
-        ADD_FAILURE() << "no failure";
-    } catch (const std::runtime_error& error) {
-        // SizingError is a std::runtime_error, so a stage guard may catch either.
-        EXPECT_NE(dynamic_cast<const SizingError*>(&error), nullptr);
-        EXPECT_STREQ(error.what(), "the flow rate is missing");
-    }
+    // SizingError is a std::runtime_error, so a stage guard may catch either.
+    static_assert(std::is_base_of_v<std::runtime_error, SizingError>);
+    EXPECT_THAT([] { return need(std::nullopt, "the flow rate"); },
+                ThrowsMessage<SizingError>(StrEq("the flow rate is missing")));
 }
 
 }  // namespace

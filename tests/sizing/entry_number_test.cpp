@@ -1,13 +1,16 @@
 #include "sizing/entry_number.h"
 #include "sizing/checked_math.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -66,10 +69,85 @@ std::string halved(const std::string& text) {
     return out;
 }
 
+// A text as a test name: ASCII letters and digits stay; every other character becomes a word
+// of its own ("plus", "minus", "pt", "sp", "tab", "lf", "cr", "u0661" for any other code point,
+// "b" and two hex digits for a byte that is no UTF-8), the words joined with "_". The empty
+// text is "empty".
+std::string name_of_text(std::string_view utf8) {
+    if (utf8.empty()) {
+        return "empty";
+    }
+    const auto hex = [](unsigned value, int digits) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%0*X", digits, value);
+        return std::string(buf);
+    };
+    std::string name;
+    bool in_word = false;
+    const auto add = [&](const std::string& part, bool alnum) {
+        if (!name.empty() && !(alnum && in_word)) {
+            name += '_';
+        }
+        name += part;
+        in_word = alnum;
+    };
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        std::size_t next = pos;
+        const std::optional<char32_t> cp = next_code_point(utf8, next);
+        if (!cp) {
+            add("b" + hex(static_cast<unsigned char>(utf8[pos]), 2), false);
+            ++pos;
+            continue;
+        }
+        pos = next;
+        const char32_t c = *cp;
+        if ((c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) {
+            add(std::string(1, static_cast<char>(c)), true);
+            continue;
+        }
+        switch (c) {
+            case U'+':
+                add("plus", false);
+                break;
+            case U'-':
+                add("minus", false);
+                break;
+            case U'.':
+                add("pt", false);
+                break;
+            case U' ':
+                add("sp", false);
+                break;
+            case U'\t':
+                add("tab", false);
+                break;
+            case U'\n':
+                add("lf", false);
+                break;
+            case U'\r':
+                add("cr", false);
+                break;
+            default:
+                add("u" + hex(static_cast<unsigned>(c), 4), false);
+                break;
+        }
+    }
+    return name;
+}
+
 struct NumberCase {
     std::string text;
     double value;
+    const char* name = nullptr;  // the text's own name when it is short enough
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << (c.name ? std::string(c.name) : testing::PrintToString(c.text));
+}
+
+std::string number_case_name(const testing::TestParamInfo<NumberCase>& info) {
+    return info.param.name ? info.param.name : name_of_text(info.param.text);
+}
 
 class EntryNumberAccepts : public testing::TestWithParam<NumberCase> {};
 
@@ -90,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // White space around the number.
                     NumberCase{"12\n", 12}, NumberCase{".5\n", 0.5}, NumberCase{" 12 ", 12},
                     NumberCase{"\t+12\r\n", 12}, NumberCase{"12\n\n", 12},
-                    NumberCase{"\n-3.5", -3.5}));
+                    NumberCase{"\n-3.5", -3.5}),
+    number_case_name);
 
 INSTANTIATE_TEST_SUITE_P(UnicodeDigits, EntryNumberAccepts,
                          testing::Values(NumberCase{"١٢", 12},        // Arabic-Indic
@@ -103,35 +182,39 @@ INSTANTIATE_TEST_SUITE_P(UnicodeDigits, EntryNumberAccepts,
                                          NumberCase{"𝟏𝟐.𝟓", 12.5},    // U+1D7CF ff.
                                          NumberCase{"1２٣", 123},     // mixed scripts
                                          NumberCase{"\u0BE7\u0BE6\n",
-                                                    10}));  // Tamil, trailing line feed
+                                                    10}),  // Tamil, trailing line feed
+                         number_case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, EntryNumberAccepts,
     testing::Values(
         // Too large for a double: an infinity of the text's sign.
-        NumberCase{"1" + repeat('0', 400), kInf}, NumberCase{"-1" + repeat('0', 400), -kInf},
-        NumberCase{"+1" + repeat('0', 309) + ".5", kInf},
-        NumberCase{"0000" + repeat('9', 320) + ".", kInf},
+        NumberCase{"1" + repeat('0', 400), kInf, "digits400"},
+        NumberCase{"-1" + repeat('0', 400), -kInf, "minus_digits400"},
+        NumberCase{"+1" + repeat('0', 309) + ".5", kInf, "plus_digits310_fraction"},
+        NumberCase{"0000" + repeat('9', 320) + ".", kInf, "nines320_point"},
         // Just below the overflow threshold the value is still finite.
-        NumberCase{exact_fixed(kMax), kMax}, NumberCase{"1" + repeat('0', 300), 1e300},
+        NumberCase{exact_fixed(kMax), kMax, "largest_double"},
+        NumberCase{"1" + repeat('0', 300), 1e300, "ten_to_300"},
         // Too small: zero of the text's sign.
-        NumberCase{"0." + repeat('0', 400) + "1", 0.0},
-        NumberCase{"-0." + repeat('0', 400) + "1", -0.0},
-        NumberCase{"." + repeat('0', 330) + "9", 0.0},
+        NumberCase{"0." + repeat('0', 400) + "1", 0.0, "below_subnormal"},
+        NumberCase{"-0." + repeat('0', 400) + "1", -0.0, "minus_below_subnormal"},
+        NumberCase{"." + repeat('0', 330) + "9", 0.0, "point_below_subnormal"},
         // Subnormal values come back correctly rounded.
-        NumberCase{exact_fixed(kMinSubnormal), kMinSubnormal},
-        NumberCase{exact_fixed(1e-310), 1e-310},
-        NumberCase{"0." + repeat('0', 323) + "5", kMinSubnormal},
-        NumberCase{"-0." + repeat('0', 323) + "3", -kMinSubnormal},
+        NumberCase{exact_fixed(kMinSubnormal), kMinSubnormal, "smallest_subnormal"},
+        NumberCase{exact_fixed(1e-310), 1e-310, "subnormal_1e_minus310"},
+        NumberCase{"0." + repeat('0', 323) + "5", kMinSubnormal, "rounds_to_smallest"},
+        NumberCase{"-0." + repeat('0', 323) + "3", -kMinSubnormal, "minus_rounds_to_smallest"},
         // Exact ties between subnormals go to the even one: half the smallest goes to zero,
         // anything above half goes up, and one and a half goes to two.
-        NumberCase{halved(exact_fixed(kMinSubnormal)), 0.0},
-        NumberCase{halved(exact_fixed(kMinSubnormal)) + "1", kMinSubnormal},
-        NumberCase{halved(exact_fixed(3 * kMinSubnormal)), 2 * kMinSubnormal},
+        NumberCase{halved(exact_fixed(kMinSubnormal)), 0.0, "tie_to_zero"},
+        NumberCase{halved(exact_fixed(kMinSubnormal)) + "1", kMinSubnormal, "above_tie"},
+        NumberCase{halved(exact_fixed(3 * kMinSubnormal)), 2 * kMinSubnormal, "tie_to_two"},
         // Long digit strings round on all their digits.
-        NumberCase{"0.1" + repeat('0', 10000) + "1", 0.1},
-        NumberCase{"0." + repeat('9', 5000), 1.0},
-        NumberCase{repeat('0', 5000) + "7." + repeat('0', 5000), 7.0}));
+        NumberCase{"0.1" + repeat('0', 10000) + "1", 0.1, "long_fraction"},
+        NumberCase{"0." + repeat('9', 5000), 1.0, "nines5000"},
+        NumberCase{repeat('0', 5000) + "7." + repeat('0', 5000), 7.0, "zeros_around_seven"}),
+    number_case_name);
 
 class EntryNumberRefuses : public testing::TestWithParam<std::string> {};
 
@@ -154,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "\xC0\xB1",
                     "\xFF"
                     "1",
-                    "1\xE2\x80", "\xED\xA0\x80", std::string("1\0", 2)));
+                    "1\xE2\x80", "\xED\xA0\x80", std::string("1\0", 2)),
+    [](const testing::TestParamInfo<std::string>& row) { return name_of_text(row.param); });
 
 TEST(ReadNumber, DescribesATextThatIsNoNumberInOneLine) {
     struct Case {
@@ -173,12 +257,9 @@ TEST(ReadNumber, DescribesATextThatIsNoNumberInOneLine) {
             EXPECT_EQ(sizing::read_number(c.text), 12.5);
             continue;
         }
-        try {
-            sizing::read_number(c.text);
-            ADD_FAILURE() << "no failure for " << c.text;
-        } catch (const sizing::SizingError& failure) {
-            EXPECT_EQ(failure.what(), c.description);
-        }
+        EXPECT_THAT([&] { return sizing::read_number(c.text); },
+                    testing::ThrowsMessage<sizing::SizingError>(
+                        testing::StrEq(std::string(c.description))));
     }
 }
 

@@ -1,12 +1,15 @@
 #include "sizing/friction.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "sizing/checked_math.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -105,36 +108,39 @@ TEST(FrictionFactor, StaysAccurateForVeryRoughAndVeryFastFlow) {
 }
 
 struct FailureCase {
+    const char* name;
     double Re;
     double rel_roughness;
     const char* description;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FrictionFactorFails : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FrictionFactorFails, WithDescription) {
-    try {
-        const double f = friction_factor(GetParam().Re, GetParam().rel_roughness);
-        ADD_FAILURE() << "returned " << f;
-    } catch (const SizingError& error) {
-        EXPECT_STREQ(error.what(), GetParam().description);
-    }
+    const FailureCase& c = GetParam();
+    EXPECT_THAT([&] { return friction_factor(c.Re, c.rel_roughness); },
+                testing::ThrowsMessage<SizingError>(testing::StrEq(c.description)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrictionFactorFails,
-    testing::Values(FailureCase{0.0, 0.001, "division by zero"},
-                    FailureCase{-0.0, 0.0, "division by zero"},
-                    FailureCase{-1.0, 0.001, "the Reynolds number is negative"},
-                    FailureCase{-1e5, 0.001, "the Reynolds number is negative"},
-                    FailureCase{kInf, 0.001, "the Reynolds number is not finite"},
-                    FailureCase{kNaN, 0.001, "the Reynolds number is not finite"},
-                    FailureCase{1e5, -1e-6, "the relative roughness is negative"},
-                    FailureCase{1e5, kInf, "the relative roughness is not finite"},
-                    FailureCase{1000.0, kNaN, "the relative roughness is not finite"},
-                    FailureCase{
-                        1e5, 3.7,
-                        "the Colebrook equation has no solution for a relative roughness of 3.7 "
-                        "or more"}));
+    testing::Values(
+        FailureCase{"ZeroReynolds", 0.0, 0.001, "division by zero"},
+        FailureCase{"NegativeZeroReynolds", -0.0, 0.0, "division by zero"},
+        FailureCase{"NegativeReynolds", -1.0, 0.001, "the Reynolds number is negative"},
+        FailureCase{"NegativeTurbulentReynolds", -1e5, 0.001, "the Reynolds number is negative"},
+        FailureCase{"InfiniteReynolds", kInf, 0.001, "the Reynolds number is not finite"},
+        FailureCase{"NaNReynolds", kNaN, 0.001, "the Reynolds number is not finite"},
+        FailureCase{"NegativeRoughness", 1e5, -1e-6, "the relative roughness is negative"},
+        FailureCase{"InfiniteRoughness", 1e5, kInf, "the relative roughness is not finite"},
+        FailureCase{"NaNRoughnessLaminar", 1000.0, kNaN, "the relative roughness is not finite"},
+        FailureCase{"RoughnessNoSolution", 1e5, 3.7,
+                    "the Colebrook equation has no solution for a relative roughness of 3.7 "
+                    "or more"}),
+    param_names::ByName());
 
 }  // namespace

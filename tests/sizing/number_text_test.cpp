@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
+
+#include "tests/param_names.h"
 
 namespace {
 
@@ -20,6 +23,14 @@ struct ShortestCase {
     double x;
     const char* text;
 };
+
+void PrintTo(const ShortestCase& c, std::ostream* os) {
+    *os << param_names::of_number(c.x) << " -> " << c.text;
+}
+
+std::string shortest_name(const testing::TestParamInfo<ShortestCase>& info) {
+    return param_names::of_number(info.param.x);
+}
 
 class ShortestText : public testing::TestWithParam<ShortestCase> {};
 
@@ -46,13 +57,26 @@ INSTANTIATE_TEST_SUITE_P(
         ShortestCase{std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
         // Zeros and the non-finite values.
         ShortestCase{0.0, "0.0"}, ShortestCase{-0.0, "-0.0"}, ShortestCase{kInf, "inf"},
-        ShortestCase{-kInf, "-inf"}, ShortestCase{kNaN, "nan"}, ShortestCase{-kNaN, "nan"}));
+        ShortestCase{-kInf, "-inf"}, ShortestCase{kNaN, "nan"}, ShortestCase{-kNaN, "nan"}),
+    shortest_name);
 
 struct RoundedCase {
     double x;
     int decimals;
     const char* text;
+    const char* name = nullptr;  // where x and decimals repeat another row's
 };
+
+void PrintTo(const RoundedCase& c, std::ostream* os) {
+    *os << param_names::of_number(c.x) << " at " << c.decimals << " -> " << c.text;
+}
+
+// The number and the count of decimals: "2_675_d2".
+std::string rounded_name(const testing::TestParamInfo<RoundedCase>& info) {
+    return info.param.name
+               ? info.param.name
+               : param_names::of_number(info.param.x) + "_d" + std::to_string(info.param.decimals);
+}
 
 class PlainNumberText : public testing::TestWithParam<RoundedCase> {};
 
@@ -68,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Exact ties go to the even digit.
         RoundedCase{0.125, 2, "0.12"}, RoundedCase{0.375, 2, "0.38"}, RoundedCase{62.5, 0, "62.0"},
         RoundedCase{249.5, 0, "250.0"}, RoundedCase{250.5, 0, "250.0"},
-        RoundedCase{-2.5, 0, "-2.0"}, RoundedCase{0.0625 * 1000, 0, "62.0"},
+        RoundedCase{-2.5, 0, "-2.0"}, RoundedCase{0.0625 * 1000, 0, "62.0", "scaled_62_5_d0"},
         // The rounded decimal becomes the nearest double, written without trailing zeros.
         RoundedCase{1.2041, 2, "1.2"}, RoundedCase{0.1 + 0.2, 2, "0.3"},
         RoundedCase{34069.0608, 2, "34069.06"}, RoundedCase{0.25 * 1000, 0, "250.0"},
@@ -80,12 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
         RoundedCase{1e16, 0, "1e+16"}, RoundedCase{1e300, 2, "1e+300"},
         RoundedCase{-std::numeric_limits<double>::max(), 3, "-1.7976931348623157e+308"},
         // Non-finite values pass through.
-        RoundedCase{kInf, 2, "inf"}, RoundedCase{-kInf, 0, "-inf"}, RoundedCase{kNaN, 5, "nan"}));
+        RoundedCase{kInf, 2, "inf"}, RoundedCase{-kInf, 0, "-inf"}, RoundedCase{kNaN, 5, "nan"}),
+    rounded_name);
 
 struct GroupedCase {
     double x;
     const char* text;
 };
+
+void PrintTo(const GroupedCase& c, std::ostream* os) {
+    *os << param_names::of_number(c.x) << " -> " << c.text;
+}
 
 class GroupedNumberText : public testing::TestWithParam<GroupedCase> {};
 
@@ -102,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                     GroupedCase{999999.999, "1,000,000.00"}, GroupedCase{-1234.5, "-1,234.50"},
                     GroupedCase{-0.001, "-0.00"}, GroupedCase{-0.0, "-0.00"},
                     GroupedCase{1e20, "100,000,000,000,000,000,000.00"}, GroupedCase{kInf, "inf"},
-                    GroupedCase{-kInf, "-inf"}, GroupedCase{kNaN, "nan"}));
+                    GroupedCase{-kInf, "-inf"}, GroupedCase{kNaN, "nan"}),
+    [](const testing::TestParamInfo<GroupedCase>& row) {
+        return param_names::of_number(row.param.x);
+    });
 
 TEST(GroupedNumberText, HugeValuesKeepEveryDigit) {
     // 1e300 is stored as a 301-digit integer; it is written out in full, never as an exponent.
@@ -150,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundedCase{1e20, 3, "100000000000000000000.000"},
         // Rounding on the exact value, exact ties to even.
         RoundedCase{2.675, 2, "2.67"}, RoundedCase{0.125, 2, "0.12"}, RoundedCase{0.375, 2, "0.38"},
-        RoundedCase{0.0005, 3, "0.001"}, RoundedCase{2.5, 0, "2"}, RoundedCase{3.5, 0, "4"}));
+        RoundedCase{0.0005, 3, "0.001"}, RoundedCase{2.5, 0, "2"}, RoundedCase{3.5, 0, "4"}),
+    rounded_name);
 
 }  // namespace

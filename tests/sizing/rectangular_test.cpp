@@ -9,6 +9,7 @@
 
 #include "sizing/entry_number.h"
 #include "sizing/number_text.h"
+#include "tests/param_names.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ struct HeightCase {
 
 std::ostream& operator<<(std::ostream& os, const HeightCase& c) {
     return os << c.what;
+}
+
+std::string height_name(const testing::TestParamInfo<HeightCase>& info) {
+    return param_names::of_words(info.param.what);
 }
 
 std::string height_for(System system, std::string_view width, std::optional<double> D) {
@@ -53,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeightCase{"tie goes down", System::Metric, "50", 0.0945678, "150"},
         HeightCase{"bracket tops out at 12800", System::Metric, "1", 1.0, "12800"},
         HeightCase{"bracket bottoms out, clamped", System::Metric, "1000000", 0.3, "25"},
-        HeightCase{"white space around", System::Metric, " \t500\n", 0.3, "150"}));
+        HeightCase{"white space around", System::Metric, " \t500\n", 0.3, "150"}),
+    height_name);
 
 INSTANTIATE_TEST_SUITE_P(
     IP, HeightSearch,
@@ -62,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeightCase{"top-up by one", System::IP, "20", 0.3048, "7"},
         HeightCase{"top-up after rounding down", System::IP, "12", 0.3048, "11"},
         HeightCase{"bracket tops out at 512, no top-up", System::IP, "1", 1.0, "512"},
-        HeightCase{"bracket bottoms out, rounds up to 1", System::IP, "1000000", 0.3, "1"}));
+        HeightCase{"bracket bottoms out, rounds up to 1", System::IP, "1000000", 0.3, "1"}),
+    height_name);
 
 TEST(HeightSearch, TheSameWidthTextIsReadInEachSystemsUnit) {
     // 500 read as inches is a very wide duct: a 0.3 m round duct needs only a 1 in height.

@@ -9,6 +9,7 @@
 
 #include "sizing/checked_math.h"
 #include "sizing/vocabulary.h"
+#include "tests/param_names.h"
 
 namespace sizing {
 
@@ -29,10 +30,6 @@ using testing::ThrowsMessage;
 
 constexpr auto kMetric = UnitSystem::Metric;
 constexpr auto kIP = UnitSystem::IP;
-
-std::string case_name(const char* name) {
-    return name;
-}
 
 TEST(IpPerMetric, IsTheVocabularysFactorOfEachKind) {
     namespace factor = sizing::factor;
@@ -86,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"trailing_line_feed", "12\n", kIP, "53.60"},
                     TextCase{"empty", "", kIP, "Temperature: '' is not a number", true},
                     TextCase{"point", ".", kMetric, "Temperature: '.' is not a number", true}),
-    [](const auto& p) { return case_name(p.param.name); });
+    param_names::ByName());
 
 TEST(MaterialRoughnessText, ReloadsTheTableOfTheNewSystem) {
     EXPECT_EQ(sizing::material_roughness_text(kIP, "Galvanized Steel"), "0.00591");
@@ -152,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"Pressure", "."}, {"Head Loss (in.Wc/100ft)", "0.0004"}},
                        {{"Head Loss (Pa/m)", "0.003"}}},
         PropertiesCase{"nothing_shown", kIP, {}, {}}),
-    [](const auto& p) { return case_name(p.param.name); });
+    param_names::ByName());
 
 TEST(SwitchedProperties, AValueThatIsNoNumberStopsNamingItsLabel) {
     EXPECT_THAT(

@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/param_names.h"
 #include "thermo/air_eos.h"
 
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using thermo::PropsError;
 using thermo::PropsSI;
 
@@ -73,7 +75,7 @@ TEST(PropsSI, MatchesReferenceTableAtOneAtmosphere) {
 }
 
 struct Refusal {
-    const char* name;  // the row's name in the test list
+    const char* name;
     const char* output;
     const char* name1;
     double value1;
@@ -83,24 +85,20 @@ struct Refusal {
     std::vector<const char*> words;  // what the message must mention
 };
 
-void PrintTo(const Refusal& r, std::ostream* os) {
-    *os << r.name;
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class PropsSIRefuses : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(PropsSIRefuses, WithAMessageNamingTheProblem) {
     const Refusal& c = GetParam();
-    try {
-        PropsSI(c.output, c.name1, c.value1, c.name2, c.value2, c.fluid);
-        FAIL() << "no PropsError";
-    } catch (const PropsError& e) {
-        const std::string what = e.what();
-        EXPECT_EQ(what.find('\n'), std::string::npos) << what;
-        for (const char* word : c.words) {
-            EXPECT_THAT(what, HasSubstr(word));
-        }
+    std::vector<::testing::Matcher<std::string>> message = {Not(HasSubstr("\n"))};
+    for (const char* word : c.words) {
+        message.push_back(HasSubstr(word));
     }
+    EXPECT_THAT([&] { return PropsSI(c.output, c.name1, c.value1, c.name2, c.value2, c.fluid); },
+                ::testing::ThrowsMessage<PropsError>(::testing::AllOfArray(message)));
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -126,15 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
                 1000,
                 "Air",
                 {"T = 59.5 K", "P = 1000 Pa", "59.75 K"}},
-        Refusal{"too_hot", "D", "T", 2000.5, "P", kAtm, "Air", {"T = 2000.5 K", "2000 K"}},
+        Refusal{"above_2000_K", "D", "T", 2000.5, "P", kAtm, "Air", {"T = 2000.5 K", "2000 K"}},
         Refusal{"zero_kelvin", "D", "T", 0, "P", kAtm, "Air", {"T = 0 K", "above 0 K"}},
-        Refusal{"negative_T", "D", "T", -20, "P", kAtm, "Air", {"T = -20 K", "above 0 K"}},
-        Refusal{"nan_T", "D", "T", kNaN, "P", kAtm, "Air", {"T = nan K", "finite"}},
-        Refusal{"minus_infinite_P", "D", "T", 300, "P", -kInf, "Air", {"P = -inf Pa", "finite"}},
-        Refusal{"zero_P", "D", "T", 300, "P", 0, "Air", {"P = 0 Pa", "above 0 Pa"}},
-        Refusal{"too_high_P", "D", "T", 300, "P", 3e9, "Air", {"P = 3e+09 Pa", "2000 MPa"}},
+        Refusal{
+            "negative_temperature", "D", "T", -20, "P", kAtm, "Air", {"T = -20 K", "above 0 K"}},
+        Refusal{"nan_temperature", "D", "T", kNaN, "P", kAtm, "Air", {"T = nan K", "finite"}},
+        Refusal{"infinite_pressure", "D", "T", 300, "P", -kInf, "Air", {"P = -inf Pa", "finite"}},
+        Refusal{"zero_pressure", "D", "T", 300, "P", 0, "Air", {"P = 0 Pa", "above 0 Pa"}},
+        Refusal{"above_2000_MPa", "D", "T", 300, "P", 3e9, "Air", {"P = 3e+09 Pa", "2000 MPa"}},
         // Subnormal pressures, whose density rounded to 0 before there was a lower limit.
-        Refusal{"subnormal_P",
+        Refusal{"subnormal_pressure",
                 "D",
                 "T",
                 83.885416666590217,
@@ -142,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1.7786363250284876e-322,
                 "Air",
                 {"P = 1.8e-322 Pa", "below 1e-300 Pa"}},
-        Refusal{"least_subnormal_P",
+        Refusal{"smallest_subnormal_pressure",
                 "V",
                 "P",
                 4.94e-324,
@@ -150,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                 300,
                 "Air",
                 {"P = 5e-324 Pa", "below 1e-300 Pa"}},
-        Refusal{"just_below_least_P",
+        Refusal{"just_below_lowest_pressure",
                 "D",
                 "T",
                 300,
@@ -162,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"unknown_input", "D", "T", 300, "Q", 0, "Air", {"\"T\", \"Q\"", "\"P\""}},
         Refusal{"same_input_twice", "D", "T", 300, "T", 300, "Air", {"\"T\", \"T\""}},
         Refusal{"unknown_fluid", "D", "T", 300, "P", kAtm, "Water", {"\"Water\"", "\"Air\""}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    param_names::ByName());
 
 // "T" and "P" may come in either order, for both outputs and for a refusal.
 TEST(PropsSI, InputOrderDoesNotMatter) {

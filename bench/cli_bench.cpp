@@ -1,0 +1,93 @@
+// Rows per second of a schedule through zervane-size's code: rows like the start-up form
+// (20 C, galvanized steel, the duct of 100 l/s at 1 Pa/m), one benchmark per property pair,
+// one for the six pairs mixed and one for JSON Lines. The schedule is read from memory and
+// the output thrown away, so the figure is the cost of reading, sizing and writing a row.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "cli/defaults.h"
+#include "cli/schedule.h"
+
+namespace {
+
+// The start-up form's duct: diameter, flow rate, velocity, head loss.
+constexpr std::array<const char*, 4> kDuct = {"187.7", "100", "3.61", "1"};
+constexpr std::size_t kRows = 600;
+
+struct Discard : std::streambuf {
+    int_type overflow(int_type c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// A schedule of kRows rows; row i gives the pair pairs[i % pairs.size()].
+std::string schedule(const std::vector<std::array<std::size_t, 2>>& pairs) {
+    std::string text = "id,diameter,flow_rate,velocity,head_loss\n";
+    for (std::size_t i = 0; i < kRows; ++i) {
+        const auto& pair = pairs[i % pairs.size()];
+        text += "R" + std::to_string(i);
+        for (std::size_t k = 0; k < 4; ++k) {
+            text += ',';
+            if (k == pair[0] || k == pair[1]) {
+                text += kDuct[k];
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+void run(benchmark::State& state, const std::string& input, cli::Format format) {
+    const cli::Defaults defaults;
+    Discard discard;
+    std::ostream out(&discard);
+    std::size_t failed = 0;
+    for (auto _ : state) {
+        std::istringstream in(input);
+        failed += cli::run_schedule(in, out, defaults, format, nullptr).failed;
+    }
+    if (failed > 0) {
+        state.SkipWithError("some rows failed");
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRows));
+}
+
+void Pair(benchmark::State& state) {
+    const std::array<std::size_t, 2> pair = {static_cast<std::size_t>(state.range(0)),
+                                             static_cast<std::size_t>(state.range(1))};
+    run(state, schedule({pair}), cli::Format::Csv);
+}
+
+const std::vector<std::array<std::size_t, 2>> kAllPairs = {{0, 1}, {0, 2}, {0, 3},
+                                                           {1, 2}, {1, 3}, {2, 3}};
+
+void MixedPairs(benchmark::State& state) {
+    run(state, schedule(kAllPairs), cli::Format::Csv);
+}
+
+void MixedPairsJsonLines(benchmark::State& state) {
+    run(state, schedule(kAllPairs), cli::Format::Json);
+}
+
+}  // namespace
+
+// Arguments: the two properties, 0 diameter, 1 flow rate, 2 velocity, 3 head loss.
+BENCHMARK(Pair)
+    ->ArgNames({"first", "second"})
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({0, 3})
+    ->Args({1, 2})
+    ->Args({1, 3})
+    ->Args({2, 3})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(MixedPairs)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(MixedPairsJsonLines)->Repetitions(5)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+// One duct through the engine: the texts of a form in, the report and every computed quantity
+// out, exactly as the window's calculator and height finder produce them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sizing/calculation.h"
+#include "sizing/form_values.h"
+#include "sizing/vocabulary.h"
+
+namespace cli {
+
+// Names of the four properties in the order of sizing::kPropertyKinds: schedule columns and
+// JSON keys, and the options of the command line.
+inline constexpr std::array<std::string_view, 4> kPropertyColumns = {"diameter", "flow_rate",
+                                                                     "velocity", "head_loss"};
+inline constexpr std::array<std::string_view, 4> kPropertyOptions = {"--diameter", "--flow-rate",
+                                                                     "--velocity", "--head-loss"};
+
+// The texts of one form. The views must outlive the call of size_duct.
+struct DuctInput {
+    sizing::UnitSystem unit = sizing::UnitSystem::Metric;
+    std::string_view temperature;
+    std::string_view roughness;  // the text of the roughness entry
+    // The two given properties; the other two are absent.
+    std::array<std::optional<std::string_view>, 4> properties;
+    std::optional<std::string_view> width;  // absent: no rectangular duct is asked for
+};
+
+struct DuctResult {
+    sizing::Calculation calc;  // the results-box text and the quantities in SI
+    std::optional<double> D;   // the working diameter in metres, as the calculation left it
+    // The report's quantities in the form's units; present exactly when the report is
+    // complete, which is when the calculation succeeded.
+    std::optional<sizing::FormValues> values;
+    // With a width: the height finder's text, a whole number of mm or in, "" for none.
+    std::optional<std::string> height;
+
+    bool ok() const { return values.has_value(); }
+};
+
+// Runs the calculator of the input's unit system on a fresh working diameter, then, when a
+// width is given, the height finder of the same system. The two given properties go to the
+// form's property (1) and (2) in the order of sizing::kPropertyKinds, so that the same pair
+// gives the same run whichever order it was given in. With BoxText::FailureOnly the box of a
+// calculation that succeeds stays empty.
+DuctResult size_duct(const DuctInput& input, sizing::BoxText box = sizing::BoxText::Always);
+
+// The roughness text that the window's roughness entry shows for a material of the table
+// (sizing::material_roughness_text), kept for the life of the program; "" for another name.
+std::string_view roughness_text(sizing::UnitSystem unit, std::string_view material);
+
+// "Height              : 150 mm", or "Height              : none" for an empty height text:
+// the report's column layout, without a line break.
+std::string height_line(sizing::UnitSystem unit, std::string_view height);
+
+}  // namespace cli

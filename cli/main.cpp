@@ -1,0 +1,14 @@
+// zervane-size: the sizing engine on the command line.
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return cli::run(args, {std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1});
+}

@@ -1,0 +1,369 @@
+// Schedules: CSV in, each row sized as the window would size it, CSV or JSON Lines out.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/csv_reader.h"
+#include "run_cli.h"
+#include "scratch_dir.h"
+#include "sizing/calculation.h"
+#include "sizing/form_values.h"
+#include "sizing/number_text.h"
+#include "sizing/rectangular.h"
+
+namespace {
+
+using cli_test::run_cli;
+
+// The output read back as records of fields.
+std::vector<std::vector<std::string>> records(const std::string& csv) {
+    std::istringstream in(csv);
+    cli::CsvReader reader(in);
+    std::vector<std::vector<std::string>> out;
+    cli::CsvRecord r;
+    while (reader.next(r)) {
+        out.push_back(r.fields);
+    }
+    return out;
+}
+
+std::vector<nlohmann::ordered_json> json_lines(const std::string& text) {
+    std::vector<nlohmann::ordered_json> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        out.push_back(nlohmann::ordered_json::parse(line));
+    }
+    return out;
+}
+
+// The engine's results for a metric form, as computed cells of a row.
+struct Computed {
+    std::string D, Q, v, head_loss, rho, Re, f, height;
+};
+Computed engine(const sizing::FormTexts& form, const char* width = nullptr,
+                sizing::UnitSystem unit = sizing::UnitSystem::Metric) {
+    std::optional<double> D;
+    const auto calc = sizing::run_calculation(unit, form, D);
+    const auto x = *sizing::form_values(unit, D, calc.q);
+    const auto t = [](double v) { return sizing::shortest_text(v); };
+    std::string height;
+    if (width) {
+        height = unit == sizing::UnitSystem::Metric ? sizing::equivalent_diameter_metric(width, D)
+                                                    : sizing::equivalent_diameter_ip(width, D);
+    }
+    return {t(x.D), t(x.Q), t(x.v), t(x.head_loss), t(x.rho), t(x.Re), t(x.f), height};
+}
+
+const char* const kFlowHead = "Flow Rate (l/s)";
+const char* const kHead = "Head Loss (Pa/m)";
+
+TEST(Schedule, ColumnsKeepTheirOrderAndTheMissingOnesAreAppended) {
+    const auto r = run_cli({"--batch", "-"},
+                           "id,Flow_Rate,room,HEAD_LOSS,width\n"
+                           "A1,100,office,1,500\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = records(r.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"id", "Flow_Rate", "room", "HEAD_LOSS", "width",
+                                                 "diameter", "velocity", "density", "reynolds",
+                                                 "friction_factor", "height", "error"}));
+    const Computed c = engine({"20", "0.15", kFlowHead, "100", kHead, "1"}, "500");
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"A1", "100", "office", "1", "500", c.D, c.v, c.rho,
+                                                 c.Re, c.f, c.height, ""}));
+    EXPECT_EQ(c.height, "75");
+}
+
+TEST(Schedule, EmptyPropertyCellsAreFilledAndGivenCellsKeptAsGiven) {
+    const auto r = run_cli({"--batch", "-"},
+                           "diameter,flow_rate,velocity,head_loss\n"
+                           ",+100.,,1\n"
+                           "300,,5,\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = records(r.out);
+    const Computed a = engine({"20", "0.15", kFlowHead, "+100.", kHead, "1"});
+    const Computed b =
+        engine({"20", "0.15", "Equivalent Diameter (mm)", "300", "Velocity (m/s)", "5"});
+    EXPECT_EQ(rows[1][0], a.D);
+    EXPECT_EQ(rows[1][1], "+100.");
+    EXPECT_EQ(rows[1][2], a.v);
+    EXPECT_EQ(rows[1][3], "1");
+    EXPECT_EQ(rows[2][0], "300");
+    EXPECT_EQ(rows[2][1], b.Q);
+    EXPECT_EQ(rows[2][3], b.head_loss);
+}
+
+// Quoted fields with commas, doubled quotes and line breaks pass through; CRLF line ends and
+// a byte-order mark give the same output as plain LF.
+TEST(Schedule, QuotedFieldsCrlfAndByteOrderMark) {
+    const std::string lf =
+        "name,flow_rate,head_loss\n"
+        "\"Office, 2nd \"\"floor\"\"\nwest wing\",100,1\n"
+        "plain,200,0.5\n";
+    std::string crlf = "\xEF\xBB\xBF";
+    for (char c : lf) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    const auto a = run_cli({"--batch", "-"}, lf);
+    const auto b = run_cli({"--batch", "-"}, crlf);
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    const auto rows = records(a.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][0], "Office, 2nd \"floor\"\nwest wing");
+    EXPECT_TRUE(a.out.find("\"Office, 2nd \"\"floor\"\"\nwest wing\",100,1,") != std::string::npos);
+    // The CRLF input's quoted line break is a CRLF too; everything else is the same.
+    EXPECT_EQ(records(b.out)[2], rows[2]);
+    EXPECT_EQ(records(b.out)[1][0], "Office, 2nd \"floor\"\r\nwest wing");
+}
+
+TEST(Schedule, BlankLinesAreSkippedAndCellsKeepTheirBlanks) {
+    const auto r = run_cli({"--batch", "-"},
+                           "note,flow_rate,head_loss\n"
+                           "\n"
+                           " two words ,100,1\n"
+                           "\r\n"
+                           "   \n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = records(r.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][0], " two words ");
+}
+
+TEST(Schedule, CommandLineValuesFillEmptyCellsAndMissingColumns) {
+    const auto r = run_cli(
+        {"--batch", "-", "--head-loss", "1", "--temperature", "30", "--material", "flex duct"},
+        "flow_rate,head_loss,temperature,roughness\n"
+        "100,,,\n"
+        "100,2,10,0.01\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = records(r.out);
+    const Computed a = engine({"30", "1.5", kFlowHead, "100", kHead, "1"});
+    const Computed b = engine({"10", "0.01", kFlowHead, "100", kHead, "2"});
+    EXPECT_EQ(rows[1],
+              (std::vector<std::string>{"100", "1", "", "", a.D, a.v, a.rho, a.Re, a.f, "", ""}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"100", "2", "10", "0.01", b.D, b.v, b.rho, b.Re,
+                                                 b.f, "", ""}));
+}
+
+TEST(Schedule, RowUnitsAndMaterialsInAnyCase) {
+    const auto r = run_cli({"--batch", "-"},
+                           "units,material,diameter,velocity\n"
+                           "I-P,FLEX DUCT,12,800\n"
+                           "ip,,12,800\n"
+                           "Metric,stainless steel,300,5\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = records(r.out);
+    const auto ip = sizing::UnitSystem::IP;
+    EXPECT_EQ(rows[1][4],
+              engine({"68", "0.0591", "Equivalent Diameter (in)", "12", "Velocity (fpm)", "800"},
+                     nullptr, ip)
+                  .Q);
+    EXPECT_EQ(rows[2][4],
+              engine({"68", "0.00591", "Equivalent Diameter (in)", "12", "Velocity (fpm)", "800"},
+                     nullptr, ip)
+                  .Q);
+    EXPECT_EQ(rows[3][4],
+              engine({"20", "0.015", "Equivalent Diameter (mm)", "300", "Velocity (m/s)", "5"}).Q);
+}
+
+// A row that fails keeps its cells, leaves the computed ones empty and names its failure; the
+// rows after it go on, and the run ends with status 1 and a summary.
+TEST(Schedule, FailingRowsBetweenGoodOnes) {
+    const auto r = run_cli({"--batch", "-"},
+                           "id,material,roughness,flow_rate,head_loss,velocity\n"
+                           "good1,,,100,1,\n"
+                           "calc,,,100,,0\n"
+                           "both,Flex Duct,0.1,100,1,\n"
+                           "three,,,100,1,5\n"
+                           "copper,Copper,,100,1,\n"
+                           "short,,,100\n"
+                           "good2,,,200,1,\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "7 rows, 5 failed\n");
+    const auto rows = records(r.out);
+    ASSERT_EQ(rows.size(), 8u);
+    const std::size_t error = rows[0].size() - 1;
+    const auto computed = [&](std::size_t row) {
+        return std::vector<std::string>(rows[row].begin() + 6, rows[row].end() - 1);
+    };
+    const std::vector<std::string> empty(computed(1).size(), "");
+
+    EXPECT_EQ(rows[1][error], "");
+    EXPECT_NE(computed(1), empty);
+    std::optional<double> D;
+    EXPECT_EQ(rows[2][error],
+              sizing::run_calculation(sizing::UnitSystem::Metric,
+                                      {"20", "0.15", kFlowHead, "100", "Velocity (m/s)", "0"}, D)
+                  .box);
+    EXPECT_EQ(rows[3][error], "the row gives both a material and a roughness");
+    EXPECT_NE(rows[4][error].find("gives 3 of"), std::string::npos);
+    EXPECT_NE(rows[5][error].find("unknown material 'Copper'"), std::string::npos);
+    EXPECT_EQ(rows[6][error], "the row has 4 cells, the header 6");
+    for (std::size_t row = 2; row <= 6; ++row) {
+        EXPECT_EQ(computed(row), empty) << row;
+    }
+    EXPECT_EQ(std::vector<std::string>(rows[3].begin(), rows[3].begin() + 6),
+              (std::vector<std::string>{"both", "Flex Duct", "0.1", "100", "1", ""}));
+    EXPECT_EQ(rows[7][error], "");
+    EXPECT_EQ(computed(7)[0], engine({"20", "0.15", kFlowHead, "200", kHead, "1"}).D);
+}
+
+// A value of the command line is a text in its unit system; a row in the other system does
+// not read it in its own units.
+TEST(Schedule, RowInTheOtherUnitSystemTakesNoCommandLineValue) {
+    const auto r = run_cli({"--batch", "-", "--velocity", "5"},
+                           "units,diameter,velocity\n"
+                           "ip,12,\n"
+                           "ip,12,800\n");
+    EXPECT_EQ(r.status, 1);
+    const auto rows = records(r.out);
+    EXPECT_EQ(rows[1].back(),
+              "the row is in I-P units, but --velocity on the command line is in Metric units");
+    EXPECT_EQ(rows[2].back(), "");
+}
+
+TEST(Schedule, JsonLines) {
+    const auto r = run_cli({"--batch", "-", "--format", "json"},
+                           "id,flow_rate,head_loss,width\n"
+                           "\"a \"\"b\"\"\",100,1,500\n"
+                           "bad,100,,\n");
+    EXPECT_EQ(r.status, 1);
+    const auto lines = json_lines(r.out);
+    ASSERT_EQ(lines.size(), 2u);
+    const Computed c = engine({"20", "0.15", kFlowHead, "100", kHead, "1"}, "500");
+    const auto& good = lines[0];
+    EXPECT_EQ(good["id"], "a \"b\"");
+    EXPECT_EQ(good["flow_rate"], "100");
+    EXPECT_EQ(sizing::shortest_text(good["diameter"].get<double>()), c.D);
+    EXPECT_EQ(sizing::shortest_text(good["reynolds"].get<double>()), c.Re);
+    EXPECT_EQ(good["height"], 75);
+    EXPECT_TRUE(good["error"].is_null());
+    const auto& bad = lines[1];
+    EXPECT_EQ(bad["head_loss"], "");
+    EXPECT_TRUE(bad["diameter"].is_null());
+    EXPECT_TRUE(bad["density"].is_null());
+    EXPECT_TRUE(bad["error"].is_string());
+    // The keys in the order of the CSV columns.
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : good.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "flow_rate", "head_loss", "width", "diameter",
+                                              "velocity", "density", "reynolds", "friction_factor",
+                                              "height", "error"}));
+}
+
+TEST(Schedule, JsonLinesEscapeTextsAndReplaceBrokenUtf8) {
+    const auto r =
+        run_cli({"--batch", "-", "--format", "json", "--flow-rate", "1", "--head-loss", "1"},
+                "a,b,c,d\n"
+                "plain,\"tab\there \\ \"\"q\"\"\",caf\xC3\xA9 \xE2\x82\xAC,bad\xFF\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = json_lines(r.out).at(0);
+    EXPECT_EQ(j["a"], "plain");
+    EXPECT_EQ(j["b"], "tab\there \\ \"q\"");
+    EXPECT_EQ(j["c"], "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(j["d"], "bad\xEF\xBF\xBD");  // U+FFFD for the byte that is no UTF-8
+}
+
+TEST(Schedule, OutputColumnsOfTheInputAreReplacedNotRepeated) {
+    const auto r = run_cli({"--batch", "-"},
+                           "flow_rate,head_loss,Density,error\n"
+                           "100,1,old,old\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = records(r.out);
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"flow_rate", "head_loss", "Density", "error", "diameter",
+                                        "velocity", "reynolds", "friction_factor", "height"}));
+    EXPECT_EQ(rows[1][2], engine({"20", "0.15", kFlowHead, "100", kHead, "1"}).rho);
+    EXPECT_EQ(rows[1][3], "");
+}
+
+TEST(Schedule, SyntaxErrorNamesItsLineAfterTheRowsBeforeIt) {
+    const auto r = run_cli({"--batch", "-"},
+                           "name,flow_rate,head_loss\n"
+                           "\"two\nlines\",100,1\n"
+                           "ok,100,1\n"
+                           "x\"y,100,1\n"
+                           "never,100,1\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.starts_with("zervane-size: standard input: line 5: malformed CSV")) << r.err;
+    const auto rows = records(r.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][0], "ok");
+}
+
+TEST(Schedule, QuoteLeftOpenNamesTheLineWhereItsRecordBegins) {
+    const auto r = run_cli({"--batch", "-"}, "name,flow_rate\nok,1\n\"open,1\n2,3\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 3: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("not closed"), std::string::npos) << r.err;
+}
+
+TEST(Schedule, QuoteLeftOpenInALongFileStopsAtTheRecordLimit) {
+    std::string input = "name,flow_rate\n\"open";
+    input.append(cli::kMaxRecordBytes + 1000, 'x');
+    const auto r = run_cli({"--batch", "-"}, input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 2: a record longer than 1 MiB"), std::string::npos) << r.err;
+}
+
+TEST(Schedule, UnusableInputIsAUsageError) {
+    struct Case {
+        const char* input;
+        const char* problem;
+    };
+    for (const Case c : {Case{"", "empty"}, Case{"\n\n", "empty"}, Case{"\xEF\xBB\xBF", "empty"},
+                         Case{"flow_rate,FLOW_RATE\n1,2\n", "'FLOW_RATE' appears twice"}}) {
+        const auto r = run_cli({"--batch", "-"}, c.input);
+        EXPECT_EQ(r.status, 2) << c.input;
+        EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
+    }
+    const auto json = run_cli({"--batch", "-", "--format", "json"}, "id,id\n1,2\n");
+    EXPECT_EQ(json.status, 2);
+    EXPECT_NE(json.err.find("'id' appears twice"), std::string::npos) << json.err;
+    // In CSV, two other columns of one name are just passed through.
+    EXPECT_EQ(
+        run_cli({"--batch", "-", "--flow-rate", "1", "--head-loss", "1"}, "id,id\n1,2\n").status,
+        0);
+}
+
+TEST(Schedule, HeaderOnlyGivesTheHeader) {
+    const auto r = run_cli({"--batch", "-"}, "id,flow_rate\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "id,flow_rate,diameter,velocity,head_loss,density,reynolds,friction_factor,height,"
+              "error\n");
+}
+
+using ScheduleFiles = cli_test::ScratchDir;
+
+TEST_F(ScheduleFiles, FileInFileOut) {
+    const std::string input = "flow_rate,head_loss\n100,1\n";
+    write(path("in.csv"), input);
+    const auto r = run_cli({"--batch", path("in.csv"), "--output", path("out.csv")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(read(path("out.csv")), run_cli({"--batch", "-"}, input).out);
+}
+
+TEST_F(ScheduleFiles, MissingFileAndTheScheduleAsItsOwnOutput) {
+    const auto missing = run_cli({"--batch", path("none.csv")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+
+    const std::string input = "flow_rate,head_loss\n100,1\n";
+    write(path("in.csv"), input);
+    const auto same = run_cli({"--batch", path("in.csv"), "--output", path("in.csv")});
+    EXPECT_EQ(same.status, 2);
+    EXPECT_EQ(read(path("in.csv")), input);
+}
+
+}  // namespace
