@@ -1,8 +1,15 @@
 // The window's costs as its user meets them: a keystroke in a value entry, from the key event
 // to the new report in the results box, and the construction of the window with its start-up
-// recalculation.
+// recalculation; and its resident memory over many events.
 //
 //   window_bench [benchmark flags]
+//   window_bench --memory                     the started window's resident memory over 1000
+//                                             recalculations and then 1000 appearance
+//                                             switches, instead: the peak (VmHWM) after each
+//                                             run and the growth from its first hundred
+//                                             events to its last hundred (the highest VmRSS
+//                                             seen in each); status 1 when a peak reaches
+//                                             60 MB or a run grows by more than 256 KiB
 //   window_bench --screenshots DIR [POINTS]   writes DIR/screenshot-light.png and -dark.png
 //                                             instead, at a default font of POINTS (9: the
 //                                             toolkit's own) if given
@@ -16,9 +23,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/duct_app.h"
 #include "app/theme.h"
@@ -72,6 +84,90 @@ void BM_ConstructWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_ConstructWindow)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
+constexpr int kEvents = 1000;
+constexpr int kHundred = 100;
+constexpr long kPeakLimitKiB = 60 * 1024;
+// RSS moves in pages, and the allocator's heap fragments a little while the caches of the
+// first events settle: up to 64 KiB was seen with the live heap the same at the first and the
+// last hundred (heaptrack). A leak of one appearance switch's cache names alone would be
+// 2.8 kB an event, 2.5 MB over the run.
+constexpr long kGrowthToleranceKiB = 256;
+
+// A field of /proc/self/status in KiB ("VmRSS:", "VmHWM:").
+long status_kib(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(field.size()));
+    }
+    return -1;
+}
+
+struct Run {
+    long peak_kib, first_hundred_kib, last_hundred_kib;
+    long growth() const { return last_hundred_kib - first_hundred_kib; }
+};
+
+// Runs `event` kEvents times, painting after each, and reads the resident memory as it goes.
+Run measure(const std::function<void(int)>& event) {
+    Run run{0, 0, 0};
+    for (int i = 0; i < kEvents; ++i) {
+        event(i);
+        QApplication::processEvents();
+        const long rss = status_kib("VmRSS:");
+        if (i < kHundred)
+            run.first_hundred_kib = std::max(run.first_hundred_kib, rss);
+        if (i >= kEvents - kHundred)
+            run.last_hundred_kib = std::max(run.last_hundred_kib, rss);
+    }
+    run.peak_kib = status_kib("VmHWM:");
+    return run;
+}
+
+bool report(const char* what, const Run& run) {
+    const bool ok = run.peak_kib < kPeakLimitKiB && run.growth() <= kGrowthToleranceKiB;
+    std::printf(
+        "%-34s peak %6.1f MB   first hundred %6.1f MB   last hundred %6.1f MB   "
+        "growth %+5ld kB  %s\n",
+        what, run.peak_kib / 1024.0, run.first_hundred_kib / 1024.0, run.last_hundred_kib / 1024.0,
+        run.growth(), ok ? "ok" : "FAILED");
+    return ok;
+}
+
+// The window's resident memory over kEvents recalculations, then kEvents appearance switches.
+int measure_memory() {
+    DuctApp window;
+    window.show();
+    settle();
+    std::printf("started window: %.1f MB resident\n", status_kib("VmRSS:") / 1024.0);
+
+    // Every keystroke is an admitted edit that recalculates the flow-and-head-loss case.
+    auto* entry = window.findChild<QLineEdit*>(QStringLiteral("first_entry"));
+    entry->end(false);
+    const Run recalculations = measure([entry](int i) {
+        if (i % 2 == 0)
+            press(entry, Qt::Key_5, QStringLiteral("5"));
+        else
+            press(entry, Qt::Key_Backspace, QString());
+    });
+
+    QAbstractButton* dark = nullptr;
+    QAbstractButton* light = nullptr;
+    for (auto* segment :
+         window.findChild<QWidget*>(QStringLiteral("mode_btn"))->findChildren<QAbstractButton*>()) {
+        if (segment->text() == QLatin1String("Dark"))
+            dark = segment;
+        else if (segment->text() == QLatin1String("Light"))
+            light = segment;
+    }
+    const Run toggles = measure([dark, light](int i) { (i % 2 == 0 ? dark : light)->click(); });
+
+    const bool ok = report("after 1000 recalculations", recalculations) &
+                    report("after 1000 Light/Dark toggles", toggles);
+    return ok ? 0 : 1;
+}
+
 // The start-up form in both appearances, as the window draws itself, with the focus where it
 // opens.
 int write_screenshots(const QString& directory) {
@@ -98,6 +194,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     theme::set_up_application();
+    if (argc == 2 && std::strcmp(argv[1], "--memory") == 0)
+        return measure_memory();
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--screenshots") == 0) {
         if (argc == 4) {
             QFont font = QApplication::font();
