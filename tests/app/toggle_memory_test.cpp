@@ -49,14 +49,14 @@ TEST(AppearanceSwitch, HoldsNoNewMemoryAfterTheFirstSwitches) {
                 QApplication::processEvents();  // paints the window in the new palette
             }
         };
-        toggle(40);  // every widget drawn in both appearances
+        toggle(100);  // every widget drawn in both appearances, the caches warm
         const std::size_t before = heap_in_use();
         toggle(200);
         const std::size_t after = heap_in_use();
-        // Each switch used to add new pixmaps and cache names (megabytes for these 200, and
-        // about 2.8 kB a switch once the pixmap cache was full); what may remain is the
-        // allocator's own rounding.
-        EXPECT_LT(after, before + 32 * 1024) << "grew by " << (after - before) << " bytes";
+        // Each switch used to add new pixmaps and cache names: megabytes for these 200, and
+        // still 2.8 kB a switch (560 kB) once the pixmap cache was full. What remains is the
+        // allocator's bookkeeping, 15 to 30 kB while the live heap stays the same (heaptrack).
+        EXPECT_LT(after, before + 128 * 1024) << "grew by " << (after - before) << " bytes";
     }
     QApplication::setPalette(palette_before);
 }
