@@ -304,7 +304,7 @@ void DuctApp::build_upper() {
     temp = make_entry("temp", px(70), upper);
     names.name_after(temp_lbl, temp);
     var1.bind(temp, vcmd);
-    var1.set(QStringLiteral("20"));
+    var1.set(qs(sizing::kStartTemperature));
     place(grid, temp, 2, 1, {3, 10}, px);
 
     QLabel* material_lbl = make_label(QStringLiteral("Duct Material  "), upper);

@@ -51,7 +51,7 @@ std::string_view listed_material_names() {
 }
 
 std::string_view default_temperature(sizing::UnitSystem unit) {
-    return unit == sizing::UnitSystem::Metric ? "20" : "68";
+    return unit == sizing::UnitSystem::Metric ? sizing::kStartTemperature : "68";
 }
 
 }  // namespace cli

@@ -18,7 +18,8 @@ std::optional<std::string_view> material_named(std::string_view name);
 // The names that material_named accepts, for messages: "Stainless Steel, Galvanized Steel, ...".
 std::string_view listed_material_names();
 
-// The form's temperature at start-up in each system: "20" (degrees C) or "68" (degrees F).
+// The default temperature in each system: the form's start-up "20" (degrees C), or "68"
+// (degrees F), the same air in I-P.
 std::string_view default_temperature(sizing::UnitSystem unit);
 
 // ASCII case-insensitive equality; other bytes compare exactly.

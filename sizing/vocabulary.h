@@ -74,6 +74,8 @@ struct Material {
     double roughness;
 };
 inline constexpr std::string_view kCustom = "Custom";
+// The form as it starts: the temperature text in degrees C and the selected material.
+inline constexpr std::string_view kStartTemperature = "20";
 inline constexpr std::string_view kDefaultMaterial = "Galvanized Steel";
 inline constexpr std::array<Material, 4> kMetricMaterials = {{
     {"Stainless Steel", 0.015},
